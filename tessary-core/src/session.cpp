@@ -1,0 +1,123 @@
+#include "session.h"
+
+#include <algorithm>
+
+#include "utf8.h"
+
+namespace tessary {
+
+namespace {
+
+Clock::duration non_negative(Clock::duration d) {
+    return d < Clock::duration::zero() ? Clock::duration::zero() : d;
+}
+
+} // namespace
+
+Session Session::create(std::string_view text) {
+    Session s;
+    s.target = utf8::decode(text);
+    return s;
+}
+
+void Session::type_char(char32_t c) { type_char(c, Clock::now()); }
+
+void Session::type_char(char32_t c, Instant now) {
+    if (finished || typed.size() >= target.size()) {
+        return;
+    }
+    char32_t expected = target[typed.size()];
+    if (!started) {
+        started = now;
+    }
+    auto gap = non_negative(now - *started);
+    auto at_ms = static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(gap).count());
+    keystrokes.push_back(Keystroke{at_ms, expected, c});
+    typed.push_back(c);
+    if (typed.size() == target.size()) {
+        finished = now;
+    }
+}
+
+Clock::duration Session::elapsed() const { return elapsed(Clock::now()); }
+
+Clock::duration Session::elapsed(Instant now) const {
+    if (!started) {
+        return Clock::duration::zero();
+    }
+    Instant end = finished ? *finished : now;
+    return non_negative(end - *started);
+}
+
+double Session::wpm() const { return wpm(Clock::now()); }
+
+double Session::wpm(Instant now) const {
+    auto d = elapsed(now);
+    auto secs = std::chrono::duration_cast<std::chrono::seconds>(d);
+    auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(d - secs);
+    double minutes =
+        (static_cast<double>(secs.count()) + static_cast<double>(nanos.count()) / 1e9) / 60.0;
+    if (minutes < 0.000001) {
+        return 0.0;
+    }
+    std::size_t n = std::min(typed.size(), target.size());
+    std::size_t correct = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (typed[i] == target[i]) {
+            ++correct;
+        }
+    }
+    return static_cast<double>(correct) / 5.0 / minutes;
+}
+
+double Session::accuracy() const {
+    if (keystrokes.empty()) {
+        return 100.0;
+    }
+    std::size_t wrong = static_cast<std::size_t>(std::count_if(
+        keystrokes.begin(), keystrokes.end(), [](const Keystroke& k) { return k.typed != k.expected; }));
+    return static_cast<double>(keystrokes.size() - wrong) * 100.0 /
+           static_cast<double>(keystrokes.size());
+}
+
+std::map<char32_t, KeyTally> Session::per_key() const {
+    std::map<char32_t, KeyTally> tallies;
+    const Keystroke* previous = nullptr;
+    for (const Keystroke& k : keystrokes) {
+        KeyTally& t = tallies[k.expected];
+        ++t.hits;
+        if (k.typed != k.expected) {
+            ++t.errors;
+        } else if (previous) {
+            // An out-of-order log (only a hand-made one) gives no sample.
+            if (k.at_ms >= previous->at_ms && k.at_ms - previous->at_ms < 2001) {
+                std::uint64_t gap = k.at_ms - previous->at_ms;
+                t.latencies.push_back(static_cast<std::uint32_t>(gap));
+            }
+        }
+        previous = &k;
+    }
+    return tallies;
+}
+
+std::vector<MissedKey> Session::worst_keys(std::size_t n) const {
+    std::vector<MissedKey> out;
+    for (const auto& [key, tally] : per_key()) {
+        if (tally.errors > 0) {
+            out.push_back(MissedKey{key, tally.errors, tally.hits});
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const MissedKey& a, const MissedKey& b) {
+        if (a.errors != b.errors) {
+            return a.errors > b.errors;
+        }
+        return a.key < b.key;
+    });
+    if (out.size() > n) {
+        out.resize(n);
+    }
+    return out;
+}
+
+} // namespace tessary
