@@ -1,0 +1,84 @@
+#include "colours.h"
+
+namespace tessary::term {
+
+namespace {
+
+constexpr std::array<std::array<int, 3>, 16> BASIC = {{
+    {0, 0, 0},       {205, 0, 0},   {0, 205, 0},   {205, 205, 0},
+    {0, 0, 238},     {205, 0, 205}, {0, 205, 205}, {229, 229, 229},
+    {127, 127, 127}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+    {92, 92, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
+}};
+
+int luminance(ui::Colour c) {
+    std::array<int, 3> v = rgb(c);
+    return (299 * v[0] + 587 * v[1] + 114 * v[2]) / 1000;
+}
+
+} // namespace
+
+std::array<int, 3> rgb(ui::Colour c) {
+    if (c < 16) {
+        return BASIC[c];
+    }
+    if (c < 232) {
+        int i = c - 16;
+        auto level = [](int v) { return v == 0 ? 0 : 55 + 40 * v; };
+        return {level(i / 36), level(i / 6 % 6), level(i % 6)};
+    }
+    int g = 8 + 10 * (c - 232);
+    return {g, g, g};
+}
+
+ui::Colour nearest(ui::Colour c, int available) {
+    if (c < available || available <= 0) {
+        return c;
+    }
+    std::array<int, 3> want = rgb(c);
+    int best = 0;
+    long best_d = -1;
+    for (int i = 0; i < available && i < 256; ++i) {
+        std::array<int, 3> have = rgb(static_cast<ui::Colour>(i));
+        long d = 0;
+        for (int k = 0; k < 3; ++k) {
+            long diff = want[k] - have[k];
+            d += diff * diff;
+        }
+        if (best_d < 0 || d < best_d) {
+            best_d = d;
+            best = i;
+        }
+    }
+    return static_cast<ui::Colour>(best);
+}
+
+ui::Style adapt(const ui::Style& style, const ColourSupport& support) {
+    if (support.colours >= 256) {
+        return style;
+    }
+    ui::Style s = style;
+    if (support.colours < 8) {
+        s.fg.reset();
+        s.bg.reset();
+        if (style.bg && luminance(*style.bg) > luminance(239)) {
+            s.modifiers |= ui::REVERSED;
+        }
+        return s;
+    }
+    if (s.fg) {
+        s.fg = nearest(*s.fg, support.colours);
+    }
+    if (s.bg) {
+        s.bg = nearest(*s.bg, support.colours);
+    }
+    if (s.fg) {
+        ui::Colour back = s.bg.value_or(0);
+        if (*s.fg == back) {
+            s.fg = luminance(back) > 127 ? ui::Colour{0} : ui::Colour{7};
+        }
+    }
+    return s;
+}
+
+} // namespace tessary::term
