@@ -84,9 +84,8 @@ constexpr Unit BOTTOM_UNITS[] = {
      Letters},
     {"x", "X", "x", "Left ring finger down to X, then back up to S.", Letters},
     {"b", "B", "b",
-     "Left index finger down and inward to B, the longest stretch of the bottom row, then back to "
-     "F. "
-     "Let the rest of the hand stay home.",
+     "Left index finger down and inward to B, the longest stretch of the bottom row, then back "
+     "to F. Let the rest of the hand stay home.",
      Letters},
     {"z", "Z", "z", "Left pinky down to Z, then back up to A.", Letters},
     {"comma", "Comma", ",", "Right middle finger down to the comma, then back up to K.", Letters},
@@ -155,8 +154,7 @@ constexpr Unit SYMBOL_UNITS[] = {
     {"brackets", "Brackets and braces", "[]{}",
      "Your right pinky reaches up to the row of P and out to the right: one key past P for the "
      "opening bracket, two for the closing one. Hold left Shift with your left pinky on the same "
-     "keys for the braces. "
-     "Bring the right pinky back to the semicolon after each.",
+     "keys for the braces. Bring the right pinky back to the semicolon after each.",
      Symbols},
     {"operators", "Operators", "=+*&",
      "All four sit on the right hand, so your left pinky holds left Shift where one is needed. "
