@@ -1,5 +1,9 @@
 #include "colours.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 namespace tessary::term {
 
 namespace {
@@ -10,6 +14,35 @@ constexpr std::array<std::array<int, 3>, 16> BASIC = {{
     {127, 127, 127}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
     {92, 92, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
 }};
+
+bool is_grey(const std::array<int, 3>& v) {
+    int hi = std::max({v[0], v[1], v[2]});
+    int lo = std::min({v[0], v[1], v[2]});
+    return hi - lo <= 32;
+}
+
+// Hue in whole degrees, 0..359.
+int hue(const std::array<int, 3>& v) {
+    const int r = v[0];
+    const int g = v[1];
+    const int b = v[2];
+    const int hi = std::max({r, g, b});
+    const int lo = std::min({r, g, b});
+    const double d = hi - lo;
+    if (d == 0) {
+        return 0;
+    }
+    double h;
+    if (hi == r) {
+        h = 60.0 * ((g - b) / d);
+    } else if (hi == g) {
+        h = 60.0 * ((b - r) / d + 2.0);
+    } else {
+        h = 60.0 * ((r - g) / d + 4.0);
+    }
+    int deg = static_cast<int>(std::lround(h));
+    return ((deg % 360) + 360) % 360;
+}
 
 int luminance(ui::Colour c) {
     std::array<int, 3> v = rgb(c);
@@ -35,22 +68,34 @@ ui::Colour nearest(ui::Colour c, int available) {
     if (c < available || available <= 0) {
         return c;
     }
-    std::array<int, 3> want = rgb(c);
-    int best = 0;
-    long best_d = -1;
+    const std::array<int, 3> want = rgb(c);
+    const bool want_grey = is_grey(want);
+    const int want_hue = hue(want);
+    int best = -1;
+    int best_hue_d = 0;
+    long best_d = 0;
     for (int i = 0; i < available && i < 256; ++i) {
-        std::array<int, 3> have = rgb(static_cast<ui::Colour>(i));
+        const std::array<int, 3> have = rgb(static_cast<ui::Colour>(i));
+        if (is_grey(have) != want_grey) {
+            continue;
+        }
+        int hue_d = 0;
+        if (!want_grey) {
+            hue_d = std::abs(hue(have) - want_hue);
+            hue_d = std::min(hue_d, 360 - hue_d);
+        }
         long d = 0;
         for (int k = 0; k < 3; ++k) {
             long diff = want[k] - have[k];
             d += diff * diff;
         }
-        if (best_d < 0 || d < best_d) {
-            best_d = d;
+        if (best < 0 || hue_d < best_hue_d || (hue_d == best_hue_d && d < best_d)) {
             best = i;
+            best_hue_d = hue_d;
+            best_d = d;
         }
     }
-    return static_cast<ui::Colour>(best);
+    return static_cast<ui::Colour>(best < 0 ? 0 : best);
 }
 
 ui::Style adapt(const ui::Style& style, const ColourSupport& support) {

@@ -17,9 +17,14 @@ struct ColourSupport {
 // The usual (xterm) red, green and blue of a palette index.
 std::array<int, 3> rgb(ui::Colour c);
 
-// The index below `available` closest to `c` in red, green and blue
-// (squared distance; the lower index wins a tie). Indexes already below
-// `available` stay as they are.
+// The index below `available` that comes closest to `c`, keeping greys grey
+// and colours coloured, so that green stays green on an 8-colour terminal:
+// - a grey (red, green and blue within 32 of each other) goes to the nearest
+//   grey available by squared red-green-blue distance;
+// - any other colour goes to the available colour of the nearest hue, and
+//   among those of equal hue distance to the nearest by red-green-blue
+//   distance (the lower index wins a full tie).
+// Indexes already below `available` stay as they are.
 ui::Colour nearest(ui::Colour c, int available);
 
 // The style as the terminal will show it:
