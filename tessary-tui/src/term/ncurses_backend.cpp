@@ -96,7 +96,9 @@ void use_utf8_locale() {
     }
 }
 
-std::string errno_text(int err) { return std::strerror(err); }
+std::string errno_text(int err) {
+    return std::strerror(err);
+}
 
 attr_t attributes(std::uint8_t modifiers) {
     attr_t a = WA_NORMAL;
@@ -337,7 +339,8 @@ IoResult<bool> NcursesBackend::poll(std::chrono::nanoseconds timeout) {
     if (decoder_.waiting()) {
         // A lone Esc or a sequence cut short: once the wait is over without
         // more bytes, take it as it stands.
-        IoResult<bool> more = wait_input(in_fd_, std::min<std::chrono::nanoseconds>(timeout, ESC_WAIT));
+        IoResult<bool> more =
+            wait_input(in_fd_, std::min<std::chrono::nanoseconds>(timeout, ESC_WAIT));
         if (std::holds_alternative<IoError>(more) || std::get<bool>(more)) {
             return more;
         }

@@ -31,8 +31,8 @@ std::vector<Line> keyboard_lines(const KeyboardView& view) {
         for (const KeyCap& key : keyboard::ROWS[r]) {
             Style st;
             std::optional<Colour> heat;
-            bool is_target = hit && view.target &&
-                             (key.base == *view.target || key.shifted == *view.target);
+            bool is_target =
+                hit && view.target && (key.base == *view.target || key.shifted == *view.target);
             if (!is_target && view.heat) {
                 heat = view.heat(key.base);
             }
@@ -63,10 +63,8 @@ std::vector<Line> keyboard_lines(const KeyboardView& view) {
     Line bottom;
     bottom.alignment = Alignment::Center;
     bottom.spans = {
-        Span{" shift ", left_shift ? LIT : PLAIN},
-        Span{"      ", {}},
-        Span{"         space         ", space},
-        Span{"      ", {}},
+        Span{" shift ", left_shift ? LIT : PLAIN},  Span{"      ", {}},
+        Span{"         space         ", space},     Span{"      ", {}},
         Span{" shift ", right_shift ? LIT : PLAIN},
     };
     lines.push_back(std::move(bottom));

@@ -37,6 +37,8 @@ void draw_settings(Buffer& buf, const Rect& area, const TuiApp&) {
     placeholder(buf, area, "Settings");
 }
 
-void draw_help(Buffer& buf, const Rect& area, const TuiApp&) { placeholder(buf, area, "Help"); }
+void draw_help(Buffer& buf, const Rect& area, const TuiApp&) {
+    placeholder(buf, area, "Help");
+}
 
 } // namespace tessary::ui

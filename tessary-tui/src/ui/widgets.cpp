@@ -31,8 +31,7 @@ void render_hints(Buffer& buf, const Rect& area, std::span<const Hint> hints) {
             line.spans.push_back(Span{"   ", {}});
         }
         line.spans.push_back(Span{std::string(hints[i].first), style::fg(palette::YELLOW, BOLD)});
-        line.spans.push_back(
-            Span{" " + std::string(hints[i].second), style::fg(palette::GREY)});
+        line.spans.push_back(Span{" " + std::string(hints[i].second), style::fg(palette::GREY)});
     }
     render_line(buf, area, line, Alignment::Center);
 }
