@@ -9,6 +9,7 @@
 #include <exception>
 #include <string>
 
+#include <fmt/format.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -174,7 +175,7 @@ std::variant<std::unique_ptr<NcursesBackend>, IoError> NcursesBackend::open() {
         if (status == -1) {
             return IoError{"the terminfo database could not be found"};
         }
-        return IoError{std::string("unknown terminal type \"") + term + "\""};
+        return IoError{fmt::format("unknown terminal type \"{}\"", term)};
     }
     hook.in_fd = b->in_fd_;
     hook.out_fd = b->out_fd_;
@@ -190,7 +191,7 @@ std::variant<std::unique_ptr<NcursesBackend>, IoError> NcursesBackend::open() {
     b->screen_ = newterm(term, stdout, stdin);
     if (b->screen_ == nullptr) {
         emergency_restore();
-        return IoError{std::string("cannot set up terminal type \"") + term + "\""};
+        return IoError{fmt::format("cannot set up terminal type \"{}\"", term)};
     }
     set_term(b->screen_);
     raw();

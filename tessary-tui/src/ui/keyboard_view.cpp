@@ -1,5 +1,7 @@
 #include "keyboard_view.h"
 
+#include <fmt/format.h>
+
 #include "keyboard.h"
 #include "palette.h"
 #include "paragraph.h"
@@ -46,7 +48,7 @@ std::vector<Line> keyboard_lines(const KeyboardView& view) {
                 st = PLAIN;
             }
             char32_t legend = shift ? key.shifted : key.base;
-            line.spans.push_back(Span{" " + utf8::encode(legend) + " ", st});
+            line.spans.push_back(Span{fmt::format(" {} ", utf8::encode(legend)), st});
             line.spans.push_back(Span{" ", {}});
         }
         lines.push_back(std::move(line));

@@ -111,7 +111,7 @@ std::vector<Line> lessons(const TuiApp& app, std::size_t& selected_line) {
             const UnitRecords rec = records_of(p, unit.id);
             std::string best = rec.best
                                    ? fmt::format(" {:>7}", fmt::format("{:.0f} wpm", *rec.best))
-                                   : " " + std::string(7, ' ');
+                                   : std::string(8, ' ');
             std::string row = fmt::format("  {} {} {}", mark, pad_right(unit.title, 21),
                                           pad_right(keys_text(unit.keys), 10));
             const bool selected = app.selection == UnitIndex{s, u};
@@ -246,7 +246,7 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
         p.lines.emplace_back();
         Line line({Span{"Weak keys ", style::fg(palette::GREY)}});
         for (const WeakKey& k : weak) {
-            line.spans.push_back(Span{" " + keyboard::label(k.key) + " ",
+            line.spans.push_back(Span{fmt::format(" {} ", keyboard::label(k.key)),
                                       style::on(palette::BLACK, palette::RED, BOLD)});
             line.spans.push_back(
                 Span{fmt::format(" {:.0f}%  ", k.miss_rate * 100.0), style::fg(palette::GREY)});

@@ -141,7 +141,7 @@ void draw_typing(Buffer& buf, const Rect& area, const TuiApp& app) {
         Line line;
         line.spans.push_back(Span{s.started ? "Next: " : "Start typing when ready.  Next: ",
                                   style::fg(palette::GREY)});
-        line.spans.push_back(Span{" " + keyboard::label(*next) + " ",
+        line.spans.push_back(Span{fmt::format(" {} ", keyboard::label(*next)),
                                   style::on(palette::BLACK, palette::YELLOW, BOLD)});
         if (auto key = keyboard::lookup(*next)) {
             line.spans.push_back(Span{fmt::format("  {}{}", keyboard::finger_name(key->first),
