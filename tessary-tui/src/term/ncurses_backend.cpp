@@ -300,9 +300,8 @@ std::optional<IoError> NcursesBackend::show(const ui::Buffer& frame) {
             if (cell.symbol == 0) {
                 continue;
             }
-            ui::Style s = colours_.colours > 0 ? adapt(cell.style, colours_)
-                                               : adapt(cell.style, ColourSupport{0});
-            int pair = colours_.colours > 0 ? pair_for(s.fg ? *s.fg : -1, s.bg ? *s.bg : -1) : 0;
+            const ui::Style s = adapt(cell.style, colours_);
+            int pair = s.fg || s.bg ? pair_for(s.fg ? *s.fg : -1, s.bg ? *s.bg : -1) : 0;
             wchar_t text[2] = {static_cast<wchar_t>(cell.symbol), L'\0'};
             cchar_t cc{};
             setcchar(&cc, text, attributes(s.modifiers), 0, &pair);
