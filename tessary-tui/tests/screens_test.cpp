@@ -159,15 +159,9 @@ TEST_F(Screens, TypingBeforeAndAfterAWrongKey) {
     EXPECT_EQ(buf.at(text->first + 2, 5).style, style::bg(palette::RED));
     EXPECT_TRUE(shows(buf, "Errors 2"));
     // Three of five typed: the gauge fills 0.6 of its 78 cells, 47 rounded.
-    EXPECT_EQ(
-        buf.row_text(2).substr(0, 1 + 47 * 3), " " + [] {
-            std::string s;
-            for (int i = 0; i < 47; ++i) {
-                s += "█";
-            }
-            return s;
-        }());
-    EXPECT_EQ(buf.at(48, 2).symbol, U' ');
+    for (int x = 1; x <= 48; ++x) {
+        EXPECT_EQ(buf.at(x, 2).symbol, x <= 47 ? U'█' : U' ') << x;
+    }
 }
 
 TEST_F(Screens, TypingAtTheSmallestSizeHasNoKeyboard) {
@@ -197,7 +191,7 @@ TEST_F(Screens, TypingScrollsLongTextsAroundTheCursorLine) {
     // and 7 rows high: six words (48 columns) a line, 20 lines.
     std::string text;
     for (int i = 0; i < 120; ++i) {
-        text += (i ? " " : "") + fmt::format("w{:06}", i);
+        text += fmt::format("{}w{:06}", i ? " " : "", i);
     }
     TuiApp app = typing(text);
     auto first_row = [&](const ui::Buffer& buf) {
