@@ -2,12 +2,14 @@
 // decoder with the Esc wait.
 #include <chrono>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -25,9 +27,20 @@ std::string describe(const Key& k) {
                        k.f, k.mods);
 }
 
+[[gnu::noinline]] void throw_boom() {
+    throw std::runtime_error("boom");
+}
+
+// An exception escaping a noexcept function ends in std::terminate, where no
+// test framework can catch it.
+void die_of_an_uncaught_exception() noexcept {
+    throw_boom();
+}
+
 // The child: opens the backend on its terminal and reports each key press on
-// `out`, one line each, until Ctrl+C.
-[[noreturn]] void child(int out) {
+// `out`, one line each, until Ctrl+C; or, when `crash`, dies of an uncaught
+// exception once the terminal is set up.
+[[noreturn]] void child(int out, bool crash) {
     ::setenv("TERM", "xterm-256color", 1);
     auto opened = NcursesBackend::open();
     if (auto* e = std::get_if<IoError>(&opened)) {
@@ -37,6 +50,9 @@ std::string describe(const Key& k) {
     }
     auto& backend = std::get<std::unique_ptr<NcursesBackend>>(opened);
     (void)!::write(out, "ready\n", 6);
+    if (crash) {
+        die_of_an_uncaught_exception();
+    }
     for (;;) {
         IoResult<bool> ready = backend->poll(50ms);
         if (std::holds_alternative<IoError>(ready)) {
@@ -64,7 +80,7 @@ std::string describe(const Key& k) {
 
 class Pty : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void start(bool crash = false) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
         winsize ws{24, 80, 0, 0};
@@ -72,7 +88,7 @@ class Pty : public ::testing::Test {
         ASSERT_GE(pid_, 0);
         if (pid_ == 0) {
             ::close(fds[0]);
-            child(fds[1]);
+            child(fds[1], crash);
         }
         ::close(fds[1]);
         reports_ = fds[0];
@@ -108,7 +124,10 @@ class Pty : public ::testing::Test {
             ::poll(p, 2, static_cast<int>(left.count()));
             char buf[4096];
             if (p[1].revents & POLLIN) {
-                (void)!::read(master_, buf, sizeof buf);
+                ssize_t n = ::read(master_, buf, sizeof buf);
+                if (n > 0) {
+                    screen_.append(buf, static_cast<std::size_t>(n));
+                }
             }
             if (p[0].revents & (POLLIN | POLLHUP)) {
                 ssize_t n = ::read(reports_, buf, sizeof buf);
@@ -132,9 +151,11 @@ class Pty : public ::testing::Test {
     int master_ = -1;
     int reports_ = -1;
     std::string pending_;
+    std::string screen_; // what the child wrote to its terminal
 };
 
 TEST_F(Pty, KeysArriveDecodedAndALoneEscWaitsItsTurn) {
+    start();
     ASSERT_EQ(next_line(), "ready");
     const auto k = [](Key key) { return describe(key); };
 
@@ -158,6 +179,30 @@ TEST_F(Pty, KeysArriveDecodedAndALoneEscWaitsItsTurn) {
     send("\x03");
     EXPECT_EQ(next_line(), k(Key::character(U'c', CTRL)));
     EXPECT_EQ(exit_status(), 0);
+}
+
+TEST_F(Pty, AFatalErrorRestoresTheTerminalFirst) {
+    start(true);
+    ASSERT_EQ(next_line(), "ready");
+    EXPECT_EQ(next_line(), "closed");
+    EXPECT_EQ(exit_status(), 101);
+    // Drain what is left of the child's output.
+    char buf[4096];
+    for (ssize_t n; (n = ::read(master_, buf, sizeof buf)) > 0;) {
+        screen_.append(buf, static_cast<std::size_t>(n));
+    }
+    const std::size_t entered = screen_.find("\x1b[?1049h");
+    const std::size_t left = screen_.rfind("\x1b[?1049l");
+    const std::size_t report = screen_.find("fatal error: boom");
+    ASSERT_NE(entered, std::string::npos);
+    ASSERT_NE(left, std::string::npos);
+    ASSERT_NE(report, std::string::npos);
+    EXPECT_LT(entered, left);
+    EXPECT_LT(left, report); // the normal screen is back before the report
+    termios now{};
+    ASSERT_EQ(::tcgetattr(master_, &now), 0);
+    EXPECT_TRUE(now.c_lflag & ICANON);
+    EXPECT_TRUE(now.c_lflag & ECHO);
 }
 
 } // namespace
