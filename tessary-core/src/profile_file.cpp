@@ -130,9 +130,9 @@ SaveResult sync_folder(const fs::path& folder) {
 // Keeps the bytes of a progress file that does not load under
 // profile.json.bad-<seconds>, so that the save replacing it loses nothing.
 // Needs no memory of the load: the file on disk is checked at save time.
-SaveResult keep_unloadable(const fs::path& path) {
+SaveResult keep_unloadable(const fs::path& path, const profile_json::Written& next) {
     ReadResult current = read_file(path);
-    if (current.err == ENOENT || (current.err == 0 && profile_json::read(current.text))) {
+    if (current.err == ENOENT || (current.err == 0 && profile_json::loads(current.text, next))) {
         return std::nullopt;
     }
     std::string stem = path.string() + ".bad-" + std::to_string(unix_now());
@@ -187,10 +187,11 @@ SaveResult Profile::save() const {
     }
     fs::path tmp = file;
     tmp += ".tmp";
-    if (WriteFailure f = write_file(tmp, profile_json::write(*this), O_TRUNC)) {
+    const profile_json::Written next = profile_json::write_with_records(*this);
+    if (WriteFailure f = write_file(tmp, next.text, O_TRUNC)) {
         return failure(f.operation, tmp, f.err);
     }
-    if (SaveResult err = keep_unloadable(file)) {
+    if (SaveResult err = keep_unloadable(file, next)) {
         return err;
     }
     if (::rename(tmp.c_str(), file.c_str()) != 0) {

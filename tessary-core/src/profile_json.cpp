@@ -1,9 +1,11 @@
 #include "profile_json.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <span>
@@ -325,6 +327,46 @@ class Reader {
     bool started_ = false;
 };
 
+// Well-formed UTF-8; ASCII, nearly all of the file, is passed over a word at a time.
+bool valid_utf8(std::string_view text) {
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        std::uint64_t word;
+        while (i + 8 <= n &&
+               (std::memcpy(&word, text.data() + i, 8), (word & 0x8080808080808080u) == 0)) {
+            i += 8;
+        }
+        while (i < n && static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+        }
+        std::size_t j = i;
+        while (j < n && static_cast<unsigned char>(text[j]) >= 0x80) {
+            ++j;
+        }
+        // Multi-byte sequences hold no ASCII bytes, so each run stands alone.
+        if (j > i && !utf8::valid(text.substr(i, j - i))) {
+            return false;
+        }
+        i = j;
+    }
+    return true;
+}
+
+// The length of the longest common prefix, compared a block at a time.
+std::size_t common_prefix(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    constexpr std::size_t BLOCK = 4096;
+    std::size_t i = 0;
+    while (i + BLOCK <= n && std::memcmp(a.data() + i, b.data() + i, BLOCK) == 0) {
+        i += BLOCK;
+    }
+    while (i < n && a[i] == b[i]) {
+        ++i;
+    }
+    return i;
+}
+
 // ---- Writing ---------------------------------------------------------------
 
 void newline(std::string& out, int level) {
@@ -335,46 +377,50 @@ void newline(std::string& out, int level) {
 void put_string(std::string& out, std::string_view text) {
     // Texts built in memory could hold stray bytes; the file must stay readable.
     std::string mended;
-    if (!utf8::valid(text)) {
+    if (!valid_utf8(text)) {
         mended = utf8::encode(utf8::decode(text));
         text = mended;
     }
     static constexpr char HEX[] = "0123456789abcdef";
     out += '"';
-    for (char ch : text) {
-        auto b = static_cast<unsigned char>(ch);
-        switch (ch) {
+    std::size_t run = 0; // start of the bytes not yet copied
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto b = static_cast<unsigned char>(text[i]);
+        if (b >= 0x20 && b != '"' && b != '\\') {
+            continue;
+        }
+        out.append(text, run, i - run);
+        run = i + 1;
+        out += '\\';
+        switch (b) {
         case '"':
-            out += "\\\"";
+            out += '"';
             break;
         case '\\':
-            out += "\\\\";
+            out += '\\';
             break;
         case '\b':
-            out += "\\b";
+            out += 'b';
             break;
         case '\f':
-            out += "\\f";
+            out += 'f';
             break;
         case '\n':
-            out += "\\n";
+            out += 'n';
             break;
         case '\r':
-            out += "\\r";
+            out += 'r';
             break;
         case '\t':
-            out += "\\t";
+            out += 't';
             break;
         default:
-            if (b < 0x20) {
-                out += "\\u00";
-                out += HEX[b >> 4];
-                out += HEX[b & 0xF];
-            } else {
-                out += ch;
-            }
+            out += "u00";
+            out += HEX[b >> 4];
+            out += HEX[b & 0xF];
         }
     }
+    out.append(text, run);
     out += '"';
 }
 
@@ -415,14 +461,20 @@ class Object {
   public:
     Object(std::string& out, int level) : out_(out), level_(level) { out_ += '{'; }
 
+    // A field name, which needs no escaping.
     std::string& member(std::string_view name) {
-        if (!first_) {
-            out_ += ',';
-        }
-        first_ = false;
-        newline(out_, level_ + 1);
+        start_member();
+        out_ += '"';
+        out_ += name;
+        out_.append("\": ", 3);
+        return out_;
+    }
+
+    // A member named by an arbitrary text.
+    std::string& text_member(std::string_view name) {
+        start_member();
         put_string(out_, name);
-        out_ += ": ";
+        out_.append(": ", 2);
         return out_;
     }
 
@@ -434,6 +486,14 @@ class Object {
     }
 
   private:
+    void start_member() {
+        if (!first_) {
+            out_ += ',';
+        }
+        first_ = false;
+        newline(out_, level_ + 1);
+    }
+
     std::string& out_;
     int level_;
     bool first_ = true;
@@ -490,7 +550,7 @@ void put_badge(std::string& out, int level, const Badge& b) {
 
 std::optional<Profile> read(std::string_view text) {
     // The parser would pass over a byte-order mark; the file format has none.
-    if (text.starts_with("\xEF\xBB\xBF") || !utf8::valid(text)) {
+    if (text.starts_with("\xEF\xBB\xBF") || !valid_utf8(text)) {
         return std::nullopt;
     }
     Profile profile;
@@ -501,22 +561,51 @@ std::optional<Profile> read(std::string_view text) {
     return profile;
 }
 
-std::string write(const Profile& profile) {
-    std::string out;
+Written write_with_records(const Profile& profile) {
+    Written w;
+    std::string& out = w.text;
     out.reserve(128 + profile.sessions.size() * 300 + profile.keys.size() * 110 +
                 profile.completed_units.size() * 24 + profile.badges.size() * 80);
+    w.records.reserve(profile.sessions.size());
     Object top(out, 0);
-    put_array(top.member("sessions"), 1, profile.sessions, put_record);
+    put_array(top.member("sessions"), 1, profile.sessions,
+              [&](std::string& o, int level, const Record& r) {
+                  std::size_t begin = o.size();
+                  put_record(o, level, r);
+                  w.records.emplace_back(begin, o.size());
+              });
     Object keys(top.member("keys"), 1);
     for (const auto& [text, stats] : profile.keys) {
-        put_key_stats(keys.member(text), 2, stats);
+        put_key_stats(keys.text_member(text), 2, stats);
     }
     keys.close();
     put_array(top.member("completed_units"), 1, profile.completed_units,
               [](std::string& o, int, const std::string& unit) { put_string(o, unit); });
     put_array(top.member("badges"), 1, profile.badges, put_badge);
     top.close();
-    return out;
+    return w;
+}
+
+std::string write(const Profile& profile) {
+    return write_with_records(profile).text;
+}
+
+bool loads(std::string_view text, const Written& next) {
+    std::size_t same = common_prefix(text, next.text);
+    // The last record of the next text that the file holds byte for byte.
+    auto after = std::upper_bound(next.records.begin(), next.records.end(), same,
+                                  [](std::size_t n, const auto& r) { return n < r.second; });
+    if (after == next.records.begin()) {
+        return read(text).has_value();
+    }
+    // Up to the end of that record the file is the writer's own text, whole
+    // records that load. Reading resumes after them as it would after a
+    // single record, and what follows decides alone.
+    const auto& [begin, end] = *(after - 1);
+    std::string rest = "{\"sessions\":[";
+    rest.append(next.text, begin, end - begin);
+    rest.append(text.substr(end));
+    return read(rest).has_value();
 }
 
 std::string format_double(double value) {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "progress.h"
 
@@ -17,6 +19,19 @@ std::optional<Profile> read(std::string_view text);
 // The pretty form, indented by two spaces, without a final line break.
 // read(write(p)) always succeeds.
 std::string write(const Profile& profile);
+
+// A text to be saved, with the span [begin, end) of each record of `sessions` in it.
+struct Written {
+    std::string text;
+    std::vector<std::pair<std::size_t, std::size_t>> records;
+};
+Written write_with_records(const Profile& profile);
+
+// Whether `text` loads, as read(text) would tell, given the text about to
+// replace it. Records that both hold byte for byte are not read again, so
+// checking the file that the previous save wrote costs little more than
+// reading the part after its records.
+bool loads(std::string_view text, const Written& next);
 
 // A finite double in the shortest form that reads back as the same value:
 // positional with at least one digit after the point, exponent form only

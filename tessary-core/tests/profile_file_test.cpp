@@ -23,7 +23,9 @@ namespace fs = std::filesystem;
 } // namespace
 
 // Failures show the profile in its file form.
-void PrintTo(const Profile& p, std::ostream* os) { *os << "\n" << profile_json::write(p); }
+void PrintTo(const Profile& p, std::ostream* os) {
+    *os << "\n" << profile_json::write(p);
+}
 
 namespace {
 
@@ -249,6 +251,51 @@ TEST_F(ProfileFile, RejectedFormsGiveTheEmptyProfile) {
     }
 }
 
+// Saving checks the file it replaces without reading again the records that
+// the new text repeats; the answer must still be the reader's.
+TEST(ProfileJson, UnloadableCheckAgreesWithTheReader) {
+    Profile before = SAMPLE;
+    for (const char* unit : {"home-2", "home-3"}) {
+        before.sessions.push_back(Record{unit, "words", 40.25, 41.0, 98.5, 1, 80, 20.5, true, 5});
+    }
+    Profile after = before;
+    after.sessions.push_back(Record{"home-4", "meet", 1.0, 2.0, 3.0, 4, 5, 6.0, false, 7});
+    after.keys["a"].hits += 1;
+    after.keys["b"] = KeyStats{1, 0, 0.0, 0};
+    Profile longer = after;
+    longer.sessions.push_back(longer.sessions.front());
+    const profile_json::Written next = profile_json::write_with_records(after);
+    const std::string old = profile_json::write(before);
+
+    struct Case {
+        const char* name;
+        std::string text;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"the previous save", old, true},
+        {"the same text", next.text, true},
+        {"a longer history", profile_json::write(longer), true},
+        {"white space after", old + "\n", true},
+        {"an extra member after the records", replaced(old, "\"keys\"", "\"x\": [1], \"keys\""),
+         true},
+        {"an early record damaged", replaced(old, "\"unit\": \"home-2\"", "\"unit\": null"), false},
+        {"the last record damaged", replaced(old, "\"unit\": \"home-3\"", "\"unit\": 3"), false},
+        {"a member missing after the records", replaced(old, "\"keys\"", "\"keyz\""), false},
+        {"a comma after the last record", replaced(old, "\n    }\n  ],", "\n    },\n  ],"), false},
+        {"sessions given twice", replaced(old, "\"completed_units\"", "\"sessions\""), false},
+        {"a value after the profile", old + " 1", false},
+        {"invalid UTF-8 after the records",
+         replaced(old, "\"stage\": \"home\"", "\"stage\": \"\xFF\""), false},
+        {"cut inside the records", old.substr(0, old.find("\"unit\": \"home-3\"")), false},
+        {"unrelated", "{}", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(profile_json::read(c.text).has_value(), c.loads) << c.name;
+        EXPECT_EQ(profile_json::loads(c.text, next), c.loads) << c.name;
+    }
+}
+
 TEST_F(ProfileFile, MissingOrUnreadableFileGivesTheEmptyProfile) {
     EXPECT_EQ(Profile::load(), Profile{});
     fs::create_directories(Profile::path());
@@ -411,6 +458,15 @@ TEST_F(ProfileFile, SaveKeepsAnUnloadableFile) {
     EXPECT_EQ((std::set<std::string>{kept[0].second, kept[1].second}),
               (std::set<std::string>{"{\"sessions\": [ oops", "\xEF\xBB\xBF" + SAMPLE_TEXT}));
     EXPECT_EQ(read_text(Profile::path()), SAMPLE_TEXT);
+
+    // The same records, the rest damaged.
+    const std::string damaged = replaced(SAMPLE_TEXT, "\"keys\"", "\"keyz\"");
+    write_text(Profile::path(), damaged);
+    Profile next = SAMPLE;
+    next.sessions.push_back(SAMPLE.sessions[0]);
+    ASSERT_FALSE(next.save());
+    EXPECT_EQ(backups().size(), 3u);
+    EXPECT_EQ(Profile::load(), next);
 }
 
 TEST_F(ProfileFile, FailedSaveReportsAndLeavesTheOldFile) {
