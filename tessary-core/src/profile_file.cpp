@@ -178,12 +178,10 @@ Profile Profile::load() {
 SaveResult Profile::save() const {
     const fs::path file = path();
     const fs::path folder = file.parent_path();
-    if (!folder.empty()) {
-        std::error_code ec;
-        fs::create_directories(folder, ec);
-        if (ec) {
-            return IoError{"creating folder " + folder.string() + ": " + ec.message()};
-        }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        return IoError{"creating folder " + folder.string() + ": " + ec.message()};
     }
     fs::path tmp = file;
     tmp += ".tmp";
@@ -199,7 +197,7 @@ SaveResult Profile::save() const {
         return IoError{"renaming " + tmp.string() + " to " + file.string() + ": " +
                        std::strerror(err)};
     }
-    return sync_folder(folder.empty() ? fs::path(".") : folder);
+    return sync_folder(folder);
 }
 
 } // namespace tessary

@@ -389,6 +389,24 @@ TEST_F(ProfileFile, FloatForms) {
     }
 }
 
+// Nothing in the program makes such values, but the public fields allow them;
+// the file written must still load.
+TEST(ProfileJson, WriterMendsWhatTheReaderWouldRefuse) {
+    const double inf = std::numeric_limits<double>::infinity();
+    Profile p;
+    p.sessions.push_back(
+        Record{"bad\xFFunit", "meet", std::nan(""), inf, -inf, 0, 0, 0.0, false, 0});
+    p.keys["\xC0"] = KeyStats{1, 0, inf, 1};
+    std::optional<Profile> back = profile_json::read(profile_json::write(p));
+    ASSERT_TRUE(back);
+    const Record& r = back->sessions.at(0);
+    EXPECT_EQ(r.unit, "bad\xEF\xBF\xBDunit");
+    EXPECT_EQ(r.wpm, 0.0);
+    EXPECT_EQ(r.raw_wpm, std::numeric_limits<double>::max());
+    EXPECT_EQ(r.accuracy, std::numeric_limits<double>::lowest());
+    EXPECT_EQ(back->keys.count("\xEF\xBF\xBD"), 1u);
+}
+
 TEST_F(ProfileFile, RoundTripIsByteIdentical) {
     Profile p = SAMPLE;
     // Awkward floats in every float field, unusual texts in every text.
