@@ -8,7 +8,6 @@
 #include <iterator>
 #include <limits>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,7 @@ namespace fs = std::filesystem;
 } // namespace
 
 // Failures show the profile in its file form.
-void PrintTo(const Profile& p, std::ostream* os) {
+static void PrintTo(const Profile& p, std::ostream* os) {
     *os << "\n" << profile_json::write(p);
 }
 
