@@ -112,23 +112,15 @@ std::string weighted_group(const DrillContext& ctx, Rng& rng, const std::vector<
 
 namespace {
 
-// With pw the words spelled from the pool.
 std::string letters_blend(const DrillContext& ctx, Rng& rng) {
     std::vector<std::string_view> pw = util::pool_words(ctx);
-    std::size_t focus = 0;
-    for (std::string_view word : pw) {
-        if (std::any_of(word.begin(), word.end(), [&](char c) {
-                return contains(ctx.new_keys, static_cast<unsigned char>(c));
-            })) {
-            ++focus;
-        }
-    }
+    auto focus = std::count_if(pw.begin(), pw.end(), util::NewKeyTest(ctx));
     bool has_mark = std::any_of(ctx.new_keys.begin(), ctx.new_keys.end(), [](char32_t k) {
         return !util::is_lower(k) && !util::is_upper(k) && !util::is_digit(k);
     });
     if (focus >= 20 || (has_mark && pw.size() >= 20)) {
         // Two statements: the words draw first, then the groups.
-        std::string words = real_words(ctx, rng, 7);
+        std::string words = util::real_words_of(ctx, rng, 7, pw);
         std::string groups = letter_groups(ctx, rng, 7, 3.0);
         return shuffle_merge(rng, words, groups);
     }
@@ -136,10 +128,11 @@ std::string letters_blend(const DrillContext& ctx, Rng& rng) {
 }
 
 std::string letters_checkpoint(const DrillContext& ctx, Rng& rng) {
-    std::size_t pw = util::pool_words(ctx).size();
-    if (pw >= 8) {
-        std::string words = real_words(ctx, rng, pw >= 60 ? 16 : 10);
-        std::string groups = letter_groups(ctx, rng, pw >= 60 ? 2 : 8, 2.0);
+    std::vector<std::string_view> pw = util::pool_words(ctx);
+    if (pw.size() >= 8) {
+        bool many = pw.size() >= 60;
+        std::string words = util::real_words_of(ctx, rng, many ? 16 : 10, pw);
+        std::string groups = letter_groups(ctx, rng, many ? 2 : 8, 2.0);
         return shuffle_merge(rng, words, groups);
     }
     return letter_groups(ctx, rng, 18, 2.0);

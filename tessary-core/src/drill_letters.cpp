@@ -1,5 +1,7 @@
 // Drills of the letters and capitals units, and the list helpers they share.
 #include <algorithm>
+#include <array>
+#include <bitset>
 
 #include "drill.h"
 #include "drill_util.h"
@@ -160,7 +162,11 @@ std::string letter_groups(const DrillContext& ctx, Rng& rng, std::size_t count, 
 }
 
 std::string real_words(const DrillContext& ctx, Rng& rng, std::size_t count) {
-    std::vector<std::string_view> pw = util::pool_words(ctx);
+    return util::real_words_of(ctx, rng, count, util::pool_words(ctx));
+}
+
+std::string util::real_words_of(const DrillContext& ctx, Rng& rng, std::size_t count,
+                                const std::vector<std::string_view>& pw) {
     if (pw.empty()) {
         return letter_groups(ctx, rng, count, 2.0);
     }
@@ -171,24 +177,26 @@ std::string real_words(const DrillContext& ctx, Rng& rng, std::size_t count) {
         }
     }
     std::vector<std::string_view> focus;
-    for (std::string_view word : pw) {
-        if (std::any_of(word.begin(), word.end(), [&](char c) {
-                return contains(ctx.new_keys, static_cast<unsigned char>(c));
-            })) {
-            focus.push_back(word);
-        }
-    }
+    std::copy_if(pw.begin(), pw.end(), std::back_inserter(focus), util::NewKeyTest(ctx));
     auto focus_list = util::first(focus, 300);
     auto pw_list = util::first(pw, 300);
-    // A word weighs the mean weight of its letters; the two candidate lists
-    // are the same for every choice, so their weights are worked out once.
+    // A word weighs the mean weight of its letters. The two candidate lists are
+    // the same for every choice and a letter's weight cannot change within the
+    // call, so both are worked out once; the sums keep the letters' order.
+    std::array<double, 128> letter_weight{};
+    std::bitset<128> known;
     auto weigh = [&](std::span<const std::string_view> list) {
         std::vector<double> weights;
         weights.reserve(list.size());
         for (std::string_view word : list) {
             double sum = 0.0;
-            for (char c : word) {
-                sum += ctx.weight(static_cast<unsigned char>(c));
+            for (char ch : word) {
+                auto c = static_cast<unsigned char>(ch);
+                if (c < 128 && !known[c]) {
+                    letter_weight[c] = ctx.weight(c);
+                    known[c] = true;
+                }
+                sum += c < 128 ? letter_weight[c] : ctx.weight(c);
             }
             weights.push_back(word.empty() ? 0.0 : sum / static_cast<double>(word.size()));
         }

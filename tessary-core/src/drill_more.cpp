@@ -94,7 +94,8 @@ std::string punctuation_phrases(const DrillContext& ctx, Rng& rng, std::size_t n
         std::string phrase;
         switch (mark) {
         case U'"':
-            phrase = "\"" + util::join(words) + "\"";
+            phrase = '"' + util::join(words);
+            phrase.push_back('"');
             break;
         case U',':
             phrase = joined(words, 0, half) + ", " + joined(words, half, n);

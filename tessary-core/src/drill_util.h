@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -71,5 +72,28 @@ inline std::string_view pick_or_empty(Rng& rng, std::span<const std::string_view
 inline std::vector<std::string_view> pool_words(const DrillContext& ctx) {
     return ctx.words.from_pool(letters_of(ctx.pool));
 }
+
+// Whether a word holds one of the context's new keys (words are ASCII).
+struct NewKeyTest {
+    std::array<bool, 128> ascii{};
+    explicit NewKeyTest(const DrillContext& ctx) {
+        for (char32_t k : ctx.new_keys) {
+            if (k < 128) {
+                ascii[k] = true;
+            }
+        }
+    }
+    bool operator()(std::string_view word) const {
+        return std::any_of(word.begin(), word.end(), [&](char c) {
+            auto b = static_cast<unsigned char>(c);
+            return b < 128 && ascii[b];
+        });
+    }
+};
+
+// drill::real_words over pw, the words spelled from the pool, when the caller
+// has them already.
+std::string real_words_of(const DrillContext& ctx, Rng& rng, std::size_t count,
+                          const std::vector<std::string_view>& pw);
 
 } // namespace tessary::drill::util

@@ -19,8 +19,8 @@ const Golden GOLDEN[] = {
     {"fj", Step::Meet, 1,
      "fff jjj fff jjj fjf jfj ffj jjf jjj fff jjj fff jfj fjf jjf ffj jjf jjfj ff jjff jffj fj",
      0x88ab8e8ffb4fdff8},
-    {"fj", Step::Blend, 42,
-     "jj jjffj fjf jffj fjffj jj ffjjf fjj fjjff ffj ffjjf jfj ffjfj jf", 0x9f33dd1243622220},
+    {"fj", Step::Blend, 42, "jj jjffj fjf jffj fjffj jj ffjjf fjj fjjff ffj ffjjf jfj ffjfj jf",
+     0x9f33dd1243622220},
     {"fj", Step::Checkpoint, 0x9E3779B97F4A7C15,
      "fjfj jfjj jfjf ffj jjfj jj ff jf jffjf jfjf jjfj jj ffj jjfj fjj jjfj fjj fjff",
      0x5e12b173fa2e3aa0},
@@ -32,8 +32,7 @@ const Golden GOLDEN[] = {
      0x9187cc606419eaa3},
     {"7", Step::Meet, 42, "777 jjj 777 jjj 7j7 j7j 77j jj7 77 7j7 77j4 77j7 774 7j7",
      0x3a8665ab924c7b3f},
-    {"4", Step::Blend, 42, "4 444 444 44 44 4 44 444 4444 4444 4444 4 444 444",
-     0x4f7196331b957bf4},
+    {"4", Step::Blend, 42, "4 444 444 44 44 4 44 444 4444 4444 4444 4 444 444", 0x4f7196331b957bf4},
     {"7", Step::Blend, 1, "77 47 77 74 7 74 774 774 7747 7744 7747 774 7744 774",
      0xca7f2c586f4c44ec},
 };
@@ -48,7 +47,8 @@ TEST(DrillGolden, GroupsAndPatterns) {
         for (const Golden& g : GOLDEN) {
             DrillContext ctx = drill_test::context_for(g.unit, none, weight);
             Rng rng{g.seed};
-            EXPECT_EQ(drill::generate(g.step, ctx, rng), g.text) << g.unit << " " << step_id(g.step);
+            EXPECT_EQ(drill::generate(g.step, ctx, rng), g.text)
+                << g.unit << " " << step_id(g.step);
             EXPECT_EQ(rng.state, g.state_after) << g.unit << " " << step_id(g.step);
         }
     }

@@ -108,9 +108,9 @@ TEST(LettersDrill, PartnerKeys) {
         char32_t partner;
     };
     const Case cases[] = {
-        {"fj", U'f', U'j'},        {"fj", U'j', U'f'},  {"d", U'd', U'j'}, {"k", U'k', U'd'},
-        {"semicolon", U';', U'a'}, {"g", U'g', U';'},   {"h", U'h', U'g'}, {"4", U'4', U'f'},
-        {"7", U'7', U'j'},         {"6", U'6', U'j'},   {"1", U'1', U'a'},
+        {"fj", U'f', U'j'},        {"fj", U'j', U'f'}, {"d", U'd', U'j'}, {"k", U'k', U'd'},
+        {"semicolon", U';', U'a'}, {"g", U'g', U';'},  {"h", U'h', U'g'}, {"4", U'4', U'f'},
+        {"7", U'7', U'j'},         {"6", U'6', U'j'},  {"1", U'1', U'a'},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(drill::partner_key(context_for(c.unit, none), c.key), c.partner) << c.unit;
@@ -204,8 +204,8 @@ TEST(CapitalsDrill, CapitalWordsLeanOnNewCapitals) {
         Rng rng = drill_test::seeded(seed);
         for (const std::string& item : split(drill::capital_words(ctx, rng, 16, 0.5))) {
             char32_t capital = static_cast<unsigned char>(std::toupper(item[0]));
-            bool is_new = std::find(ctx.new_keys.begin(), ctx.new_keys.end(), capital) !=
-                          ctx.new_keys.end();
+            bool is_new =
+                std::find(ctx.new_keys.begin(), ctx.new_keys.end(), capital) != ctx.new_keys.end();
             auto& [capitalised, seen] = counts[is_new ? "new" : "earlier"];
             capitalised += std::isupper(static_cast<unsigned char>(item[0])) ? 1 : 0;
             ++seen;
@@ -272,7 +272,9 @@ TEST(LettersDrill, SmallHelpers) {
     EXPECT_EQ(drill::capitalise(""), "");
 
     const Words none;
-    auto keys = [&](const char* id) { return utf8::encode(drill::group_keys(context_for(id, none))); };
+    auto keys = [&](const char* id) {
+        return utf8::encode(drill::group_keys(context_for(id, none)));
+    };
     EXPECT_EQ(keys("fj"), "fj");
     std::string slash = keys("slash");
     EXPECT_EQ(slash.size(), 30u); // 26 letters and ; , . /

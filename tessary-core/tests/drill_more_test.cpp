@@ -75,7 +75,8 @@ TEST(SymbolsDrill, TemplatesFitTheirUnits) {
         std::size_t count;
     };
     const Case cases[] = {
-        {"parens", 0, 3}, {"brackets", 3, 5}, {"operators", 8, 7}, {"signs", 15, 7}, {"edges", 22, 10},
+        {"parens", 0, 3}, {"brackets", 3, 5}, {"operators", 8, 7},
+        {"signs", 15, 7}, {"edges", 22, 10},
     };
     for (const Case& c : cases) {
         DrillContext ctx = context_for(c.unit, none);
@@ -112,7 +113,8 @@ TEST(SymbolsDrill, FilledTemplateShapes) {
     };
     const Case cases[] = {
         // Numbers of one or two digits around " + ".
-        {{plus, pool_with(U"0123456789+"), {U'+'}, words, flat_weight}, "[0-9]{1,2} \\+ [0-9]{1,2}"},
+        {{plus, pool_with(U"0123456789+"), {U'+'}, words, flat_weight},
+         "[0-9]{1,2} \\+ [0-9]{1,2}"},
         {{braces, pool_with(U"{}"), {U'{', U'}'}, words, flat_weight},
          "(\\{[a-z]+\\}|[a-z]+ \\{ [a-z]+ \\})"},
         // No digit known: the number is "1".
@@ -168,27 +170,32 @@ TEST(PunctuationDrill, PhraseShapesByMark) {
     };
     const Case cases[] = {
         {"question", [&](std::size_t n) { return phrase(n, " ") + "\\?"; }},
-        {"quote", [&](std::size_t n) { return "\"" + phrase(n, " ") + "\""; }},
+        {"quote", [&](std::size_t n) { return std::string("\"") + phrase(n, " ") + "\""; }},
         {"exclaim-colon",
-         [&](std::size_t n) { return "(" + phrase(n, " ") + "!|" + phrase(n, ": ") + ")"; }},
+         [&](std::size_t n) {
+             return std::string("(") + phrase(n, " ") + "!|" + phrase(n, ": ") + ")";
+         }},
         {"hyphen", [&](std::size_t n) { return phrase(n, "-"); }},
         {"comma-test", [&](std::size_t n) { return phrase(n, ", "); }},
     };
     int capitalised = 0;
     int phrases = 0;
     for (const Case& c : cases) {
-        DrillContext ctx = std::string_view(c.unit) == "comma-test"
-                               ? DrillContext{comma, curriculum::pool(3, 6), {U','}, words,
-                                              flat_weight}
-                               : context_for(c.unit, words);
+        DrillContext ctx =
+            std::string_view(c.unit) == "comma-test"
+                ? DrillContext{comma, curriculum::pool(3, 6), {U','}, words, flat_weight}
+                : context_for(c.unit, words);
         for (auto [step, n] : {std::pair{Step::Blend, 2u}, std::pair{Step::Words, 4u},
                                std::pair{Step::Checkpoint, 4u}}) {
             std::regex text_shape(c.shape(n) + "( " + c.shape(n) + "){5}");
             for (std::uint64_t seed = 1; seed <= 40; ++seed) {
                 Rng rng = drill_test::seeded(seed);
                 std::string text = drill::generate(step, ctx, rng);
-                EXPECT_TRUE(std::regex_match(text, text_shape)) << c.unit << " n " << n << ": " << text;
-                std::vector<std::string> tokens = split(text);
+                EXPECT_TRUE(std::regex_match(text, text_shape))
+                    << c.unit << " n " << n << ": " << text;
+                // A hyphen joins two words into one item.
+                std::vector<std::string> tokens =
+                    split(std::regex_replace(text, std::regex("-"), " "));
                 EXPECT_EQ(tokens.size(), 6 * n);
                 for (std::size_t i = 0; i < tokens.size(); i += n) {
                     std::string t = std::regex_replace(tokens[i], std::regex("[^A-Za-z]"), "");
@@ -222,7 +229,8 @@ TEST(PunctuationDrill, ApostropheReplacesOneWordByAContraction) {
                         ++found;
                         positions.insert(i);
                     } else {
-                        EXPECT_TRUE(std::regex_match(t, std::regex(i ? "[a-z]+" : "[A-Za-z][a-z]*")))
+                        EXPECT_TRUE(
+                            std::regex_match(t, std::regex(i ? "[a-z]+" : "[A-Za-z][a-z]*")))
                             << t;
                     }
                 }
@@ -360,9 +368,9 @@ TEST(DrillGuards, BrokenPreconditionsEndCleanly) {
 
 TEST(DrillDispatch, CellsOffTheStepListsGiveLetterGroups) {
     const Words& words = drill_test::embedded_words();
-    for (auto [id, step] : {std::pair{"apostrophe", Step::Meet}, std::pair{"parens", Step::Meet},
-                            std::pair{"common-words", Step::Meet},
-                            std::pair{"passages", Step::Blend}}) {
+    for (auto [id, step] :
+         {std::pair{"apostrophe", Step::Meet}, std::pair{"parens", Step::Meet},
+          std::pair{"common-words", Step::Meet}, std::pair{"passages", Step::Blend}}) {
         DrillContext ctx = context_for(id, words);
         Rng rng{5};
         Rng manual{5};

@@ -62,8 +62,8 @@ TEST(DrillSteps, EveryUnitOfTheCourse) {
             std::vector<Step> expected;
             switch (unit.kind) {
             case UnitKind::Letters:
-                expected = s == 0 && u < 5 ? std::vector<Step>{S::Meet, S::Blend, S::Checkpoint}
-                                           : all;
+                expected =
+                    s == 0 && u < 5 ? std::vector<Step>{S::Meet, S::Blend, S::Checkpoint} : all;
                 break;
             case UnitKind::Capitals:
             case UnitKind::Digits:

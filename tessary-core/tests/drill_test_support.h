@@ -26,7 +26,9 @@ inline const Words& embedded_words() {
 
 // Well-spread generator states for statistical tests: consecutive small
 // states start out correlated.
-inline Rng seeded(std::uint64_t n) { return Rng{n * 0x9E3779B97F4A7C15u | 1}; }
+inline Rng seeded(std::uint64_t n) {
+    return Rng{n * 0x9E3779B97F4A7C15u | 1};
+}
 
 inline UnitIndex find_unit(std::string_view id) {
     for (std::size_t s = 0; s < curriculum::STAGES.size(); ++s) {
@@ -41,7 +43,9 @@ inline UnitIndex find_unit(std::string_view id) {
     return {};
 }
 
-inline const Unit& unit_at(UnitIndex at) { return curriculum::STAGES[at.stage].units[at.unit]; }
+inline const Unit& unit_at(UnitIndex at) {
+    return curriculum::STAGES[at.stage].units[at.unit];
+}
 
 // The context the tutor builds for a unit.
 inline DrillContext context_for(UnitIndex at, const Words& words,

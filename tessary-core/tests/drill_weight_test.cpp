@@ -16,7 +16,10 @@ const Unit TEST_UNIT{"test", "Test", "f", "", UnitKind::Letters};
 
 DrillContext test_context(const Words& words, std::vector<char32_t> new_keys,
                           std::function<double(char32_t)> weight) {
-    return DrillContext{TEST_UNIT, {U' ', U'a', U's', U'd', U'f', U'j'}, std::move(new_keys), words,
+    return DrillContext{TEST_UNIT,
+                        {U' ', U'a', U's', U'd', U'f', U'j'},
+                        std::move(new_keys),
+                        words,
                         std::move(weight)};
 }
 
@@ -115,7 +118,8 @@ TEST(WeightedIndex, FallsBackToTheLastIndex) {
 TEST(WeightedGroup, NeverThreeEqualKeysInARow) {
     Words words;
     // One key outweighs the others a thousandfold: runs of two, then a forced change.
-    DrillContext ctx = test_context(words, {U'f'}, [](char32_t c) { return c == U'f' ? 1000.0 : 1.0; });
+    DrillContext ctx =
+        test_context(words, {U'f'}, [](char32_t c) { return c == U'f' ? 1000.0 : 1.0; });
     for (std::uint64_t seed = 1; seed <= 50; ++seed) {
         Rng rng{seed};
         std::string group = drill::weighted_group(ctx, rng, {U'f', U'j', U'd'}, 120, 3.0);
@@ -140,10 +144,14 @@ TEST(WeightedGroup, SingleKeyInEffectRepeats) {
     const Case cases[] = {
         {"one candidate", {U'4'}, flat_weight, "4444444444"},
         {"the same key twice", {U'4', U'4'}, flat_weight, "4444444444"},
-        {"the other key weighs 0", {U'f', U'j'}, [](char32_t c) { return c == U'j' ? 0.0 : 1.0; },
+        {"the other key weighs 0",
+         {U'f', U'j'},
+         [](char32_t c) { return c == U'j' ? 0.0 : 1.0; },
          "ffffffffff"},
-        {"the other key weighs NaN", {U'j', U'f'},
-         [nan](char32_t c) { return c == U'j' ? nan : 1.0; }, "ffffffffff"},
+        {"the other key weighs NaN",
+         {U'j', U'f'},
+         [nan](char32_t c) { return c == U'j' ? nan : 1.0; },
+         "ffffffffff"},
     };
     for (const Case& c : cases) {
         DrillContext ctx = test_context(words, {}, c.weight);
