@@ -113,12 +113,11 @@ std::string weighted_group(const DrillContext& ctx, Rng& rng, const std::vector<
 namespace {
 
 std::string letters_blend(const DrillContext& ctx, Rng& rng) {
-    std::vector<std::string_view> pw = util::pool_words(ctx);
-    auto focus = std::count_if(pw.begin(), pw.end(), util::NewKeyTest(ctx));
+    util::PoolWords pw = util::pool_words_with_focus(ctx);
     bool has_mark = std::any_of(ctx.new_keys.begin(), ctx.new_keys.end(), [](char32_t k) {
         return !util::is_lower(k) && !util::is_upper(k) && !util::is_digit(k);
     });
-    if (focus >= 20 || (has_mark && pw.size() >= 20)) {
+    if (pw.focus.size() >= 20 || (has_mark && pw.all.size() >= 20)) {
         // Two statements: the words draw first, then the groups.
         std::string words = util::real_words_of(ctx, rng, 7, pw);
         std::string groups = letter_groups(ctx, rng, 7, 3.0);
@@ -128,9 +127,9 @@ std::string letters_blend(const DrillContext& ctx, Rng& rng) {
 }
 
 std::string letters_checkpoint(const DrillContext& ctx, Rng& rng) {
-    std::vector<std::string_view> pw = util::pool_words(ctx);
-    if (pw.size() >= 8) {
-        bool many = pw.size() >= 60;
+    util::PoolWords pw = util::pool_words_with_focus(ctx);
+    if (pw.all.size() >= 8) {
+        bool many = pw.all.size() >= 60;
         std::string words = util::real_words_of(ctx, rng, many ? 16 : 10, pw);
         std::string groups = letter_groups(ctx, rng, many ? 2 : 8, 2.0);
         return shuffle_merge(rng, words, groups);

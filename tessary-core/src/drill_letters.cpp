@@ -162,11 +162,13 @@ std::string letter_groups(const DrillContext& ctx, Rng& rng, std::size_t count, 
 }
 
 std::string real_words(const DrillContext& ctx, Rng& rng, std::size_t count) {
-    return util::real_words_of(ctx, rng, count, util::pool_words(ctx));
+    return util::real_words_of(ctx, rng, count, util::pool_words_with_focus(ctx));
 }
 
 std::string util::real_words_of(const DrillContext& ctx, Rng& rng, std::size_t count,
-                                const std::vector<std::string_view>& pw) {
+                                const PoolWords& words) {
+    const std::vector<std::string_view>& pw = words.all;
+    const std::vector<std::string_view>& focus = words.focus;
     if (pw.empty()) {
         return letter_groups(ctx, rng, count, 2.0);
     }
@@ -176,8 +178,6 @@ std::string util::real_words_of(const DrillContext& ctx, Rng& rng, std::size_t c
             marks.push_back(k);
         }
     }
-    std::vector<std::string_view> focus;
-    std::copy_if(pw.begin(), pw.end(), std::back_inserter(focus), util::NewKeyTest(ctx));
     auto focus_list = util::first(focus, 300);
     auto pw_list = util::first(pw, 300);
     // A word weighs the mean weight of its letters. The two candidate lists are

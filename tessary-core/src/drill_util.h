@@ -73,27 +73,37 @@ inline std::vector<std::string_view> pool_words(const DrillContext& ctx) {
     return ctx.words.from_pool(letters_of(ctx.pool));
 }
 
-// Whether a word holds one of the context's new keys (words are ASCII).
-struct NewKeyTest {
-    std::array<bool, 128> ascii{};
-    explicit NewKeyTest(const DrillContext& ctx) {
-        for (char32_t k : ctx.new_keys) {
-            if (k < 128) {
-                ascii[k] = true;
-            }
-        }
-    }
-    bool operator()(std::string_view word) const {
-        return std::any_of(word.begin(), word.end(), [&](char c) {
-            auto b = static_cast<unsigned char>(c);
-            return b < 128 && ascii[b];
-        });
-    }
+// The words spelled from the pool, and among them (in the same order) the
+// focus: those that hold at least one new key.
+struct PoolWords {
+    std::vector<std::string_view> all;
+    std::vector<std::string_view> focus;
 };
 
-// drill::real_words over pw, the words spelled from the pool, when the caller
-// has them already.
+inline PoolWords pool_words_with_focus(const DrillContext& ctx) {
+    PoolWords pw{pool_words(ctx), {}};
+    std::array<bool, 128> is_new{};
+    for (char32_t k : ctx.new_keys) {
+        if (k < 128) {
+            is_new[k] = true;
+        }
+    }
+    // Pool words are ASCII letters. No early exit: the scan over thousands of
+    // words stays free of unpredictable branches.
+    for (std::string_view word : pw.all) {
+        bool hit = false;
+        for (char c : word) {
+            hit |= is_new[static_cast<unsigned char>(c) & 0x7F];
+        }
+        if (hit) {
+            pw.focus.push_back(word);
+        }
+    }
+    return pw;
+}
+
+// drill::real_words over the pool's words, when the caller has them already.
 std::string real_words_of(const DrillContext& ctx, Rng& rng, std::size_t count,
-                          const std::vector<std::string_view>& pw);
+                          const PoolWords& pw);
 
 } // namespace tessary::drill::util
