@@ -1,5 +1,6 @@
 // Drills of the letters and capitals units.
 #include <map>
+#include <regex>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -78,24 +79,40 @@ TEST(LettersDrill, BlendAndCheckpointMixByPoolWords) {
     }
 }
 
-// With the embedded list: which branch each blend takes, and that the words
-// are drawn before the groups.
-TEST(LettersDrill, BlendBranchesOfTheEmbeddedList) {
+// With the embedded list: which branch the blend and the checkpoint take, and
+// that the words are drawn before the groups.
+TEST(LettersDrill, MixBranchesOfTheEmbeddedList) {
     const Words& words = drill_test::embedded_words();
-    for (const char* id : {"a", "e", "comma", "period", "slash"}) {
-        DrillContext ctx = context_for(id, words);
+    struct Case {
+        const char* unit;
+        Step step;
+        std::size_t words; // 0: letter groups alone
+        std::size_t groups;
+        double boost;
+    };
+    const Case cases[] = {
+        {"a", Step::Blend, 0, 14, 3.0},    // 11 pool words, few with an a
+        {"e", Step::Blend, 7, 7, 3.0},     // 82 of 107 words hold an e
+        {"comma", Step::Blend, 7, 7, 3.0}, // no word holds a comma
+        {"slash", Step::Blend, 7, 7, 3.0},
+        {"l", Step::Checkpoint, 0, 18, 2.0}, // no pool word yet
+        {"a", Step::Checkpoint, 10, 8, 2.0}, // 8 to 59 pool words
+        {"e", Step::Checkpoint, 16, 2, 2.0}, // 60 or more
+    };
+    for (const Case& c : cases) {
+        DrillContext ctx = context_for(c.unit, words);
         for (std::uint64_t seed = 1; seed <= 5; ++seed) {
             Rng rng{seed};
             Rng manual{seed};
             std::string expected;
-            if (std::string_view(id) == "a") {
-                expected = drill::letter_groups(ctx, manual, 14, 3.0);
+            if (c.words == 0) {
+                expected = drill::letter_groups(ctx, manual, c.groups, c.boost);
             } else {
-                std::string w = drill::real_words(ctx, manual, 7);
-                std::string g = drill::letter_groups(ctx, manual, 7, 3.0);
+                std::string w = drill::real_words(ctx, manual, c.words);
+                std::string g = drill::letter_groups(ctx, manual, c.groups, c.boost);
                 expected = drill::shuffle_merge(manual, w, g);
             }
-            EXPECT_EQ(drill::generate(Step::Blend, ctx, rng), expected) << id << " " << seed;
+            EXPECT_EQ(drill::generate(c.step, ctx, rng), expected) << c.unit << " " << seed;
         }
     }
 }
@@ -215,6 +232,22 @@ TEST(CapitalsDrill, CapitalWordsLeanOnNewCapitals) {
     }
     EXPECT_NEAR(counts["new"].first / double(counts["new"].second), 0.5, 0.03);
     EXPECT_NEAR(counts["earlier"].first / double(counts["earlier"].second), 0.125, 0.03);
+}
+
+TEST(CapitalsDrill, WordCounts) {
+    const Words& words = drill_test::embedded_words();
+    for (const char* id : {"shift-left", "shift-right"}) {
+        DrillContext ctx = context_for(id, words);
+        for (auto [step, count] : {std::pair{Step::Blend, 12u}, std::pair{Step::Words, 16u},
+                                   std::pair{Step::Checkpoint, 16u}}) {
+            Rng rng{3};
+            std::vector<std::string> items = split(drill::generate(step, ctx, rng));
+            EXPECT_EQ(items.size(), count) << id;
+            for (const std::string& item : items) {
+                EXPECT_TRUE(std::regex_match(item, std::regex("[A-Za-z][a-z]+"))) << item;
+            }
+        }
+    }
 }
 
 TEST(CapitalsDrill, MeetShowsEightCapitalsThenSixWords) {
