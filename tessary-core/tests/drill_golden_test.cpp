@@ -54,6 +54,59 @@ TEST(DrillGolden, GroupsAndPatterns) {
     }
 }
 
+// Drills that draw words, over small hand-made word lists.
+TEST(DrillGolden, WithASmallWordList) {
+    const Words common{{"the", "and", "you", "that", "was", "for", "are", "with", "his", "they"}};
+    // "kids" is not spelled by the pool of "a"; words with an a are its focus.
+    const Words letters{
+        {"as", "kids", "all", "sls", "ask", "dad", "jkl", "fall", "salad", "flask", "ddd"}};
+    const auto uneven = [](char32_t c) { return 1.0 + static_cast<double>(c % 5) * 0.25; };
+    struct Case {
+        const char* unit;
+        Step step;
+        const Words& words;
+        std::function<double(char32_t)> weight;
+        std::uint64_t seed;
+        const char* text;
+        std::uint64_t state_after;
+    };
+    const Case cases[] = {
+        {"7", Step::Words, common, flat_weight, 3,
+         "4774 that 74 7744 his 74 7747 was the 77 4774 with 7 77 7447 77 7747 774 7 47",
+         0x69c6af7b8b430b64},
+        // Words whose capital is not taught yet still draw their chance.
+        {"shift-left", Step::Blend, common, flat_weight, 5,
+         "You that was for and they with was they His they was", 0x6183a86c9a4429bd},
+        {"shift-left", Step::Meet, common, flat_weight, 9,
+         "Kkk Yyy Ppp Jjj Uuu Ooo Lll Mmm that His His and for are", 0x4ec5f736c0cdb3b2},
+        {"exclaim-colon", Step::Words, common, flat_weight, 4,
+         "For the: his was They for with they! are that: you they His you you the! The are: you "
+         "was with are his that!",
+         0xff8f3b2e418f1ff},
+        {"apostrophe", Step::Blend, common, flat_weight, 8,
+         "I'll and For aren't what's they They you're they'll with couldn't his",
+         0x3c65b93ecfa0134},
+        {"operators", Step::Blend, common, flat_weight, 6,
+         "with == they for += 33 for && the 23 * 7 that == for his = 01 his += 7 was = 3",
+         0x6a4cf4f82c0cb35d},
+        {"a", Step::Words, letters, uneven, 2,
+         "ask fall fall all jkl as salad fall salad dad dad all as ask", 0x4d99a0b4ff4c236c},
+        {"slash", Step::Words, letters, flat_weight, 10,
+         "dad kids ddd as and/flask fall/or ask dad/or fall/or fall sls jkl sls kids/or",
+         0xb4202bfff9bb4252},
+        {"common-words", Step::Words, common, flat_weight, 13,
+         "was was are for with for with for you and the that for his they you you that for are "
+         "the are for are with that with are",
+         0x2dd86fa04d0deaf2},
+    };
+    for (const Case& c : cases) {
+        DrillContext ctx = drill_test::context_for(c.unit, c.words, c.weight);
+        Rng rng{c.seed};
+        EXPECT_EQ(drill::generate(c.step, ctx, rng), c.text) << c.unit << " " << step_id(c.step);
+        EXPECT_EQ(rng.state, c.state_after) << c.unit << " " << step_id(c.step);
+    }
+}
+
 TEST(DrillGolden, SentencesAndPassages) {
     using drill::PASSAGES;
     using drill::SENTENCES;
