@@ -125,9 +125,22 @@ TEST(LettersDrill, PartnerKeys) {
         char32_t partner;
     };
     const Case cases[] = {
-        {"fj", U'f', U'j'},        {"fj", U'j', U'f'}, {"d", U'd', U'j'}, {"k", U'k', U'd'},
-        {"semicolon", U';', U'a'}, {"g", U'g', U';'},  {"h", U'h', U'g'}, {"4", U'4', U'f'},
-        {"7", U'7', U'j'},         {"6", U'6', U'j'},  {"1", U'1', U'a'},
+        {"fj", U'f', U'j'},
+        {"fj", U'j', U'f'},
+        {"d", U'd', U'j'},
+        {"k", U'k', U'd'},
+        {"semicolon", U';', U'a'},
+        {"g", U'g', U';'},
+        {"h", U'h', U'g'},
+        {"4", U'4', U'f'},
+        {"7", U'7', U'j'},
+        {"6", U'6', U'j'},
+        {"1", U'1', U'a'},
+        // The mirror where it is known, else the last known key of the other hand.
+        {"comma", U',', U'c'},
+        {"period", U'.', U'x'},
+        {"a", U'a', U'l'},
+        {"z", U'z', U'n'},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(drill::partner_key(context_for(c.unit, none), c.key), c.partner) << c.unit;
