@@ -111,10 +111,8 @@ std::optional<Outcome> Tutor::finish() {
         result.next = step;
     } else if (std::find(steps.begin(), steps.end(), Step::Blend) != steps.end()) {
         result.next = Step::Blend;
-    } else if (!steps.empty()) {
-        result.next = steps.front();
     } else {
-        result.next = step;
+        result.next = steps.empty() ? step : steps.front();
     }
 
     if (result.unit_completed) {
