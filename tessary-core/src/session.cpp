@@ -20,7 +20,9 @@ Session Session::create(std::string_view text) {
     return s;
 }
 
-void Session::type_char(char32_t c) { type_char(c, Clock::now()); }
+void Session::type_char(char32_t c) {
+    type_char(c, Clock::now());
+}
 
 void Session::type_char(char32_t c, Instant now) {
     if (finished || typed.size() >= target.size()) {
@@ -40,7 +42,9 @@ void Session::type_char(char32_t c, Instant now) {
     }
 }
 
-Clock::duration Session::elapsed() const { return elapsed(Clock::now()); }
+Clock::duration Session::elapsed() const {
+    return elapsed(Clock::now());
+}
 
 Clock::duration Session::elapsed(Instant now) const {
     if (!started) {
@@ -50,7 +54,9 @@ Clock::duration Session::elapsed(Instant now) const {
     return non_negative(end - *started);
 }
 
-double Session::wpm() const { return wpm(Clock::now()); }
+double Session::wpm() const {
+    return wpm(Clock::now());
+}
 
 double Session::wpm(Instant now) const {
     auto d = elapsed(now);
@@ -75,8 +81,9 @@ double Session::accuracy() const {
     if (keystrokes.empty()) {
         return 100.0;
     }
-    std::size_t wrong = static_cast<std::size_t>(std::count_if(
-        keystrokes.begin(), keystrokes.end(), [](const Keystroke& k) { return k.typed != k.expected; }));
+    std::size_t wrong = static_cast<std::size_t>(
+        std::count_if(keystrokes.begin(), keystrokes.end(),
+                      [](const Keystroke& k) { return k.typed != k.expected; }));
     return static_cast<double>(keystrokes.size() - wrong) * 100.0 /
            static_cast<double>(keystrokes.size());
 }
