@@ -1,6 +1,7 @@
 // The learner's lasting progress: records, key statistics, completed units, badges.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -52,6 +53,8 @@ struct WeakKey {
 
 // Wall-clock whole seconds since 1970; 0 before it.
 std::uint64_t unix_now();
+// The same for a given wall-clock reading (the seam for tests).
+std::uint64_t unix_seconds(std::chrono::system_clock::time_point t);
 
 struct Profile {
     std::vector<Record> sessions;
