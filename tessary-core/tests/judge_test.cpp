@@ -153,6 +153,12 @@ TEST_F(Judge, SlowNewKeyOnACheckpoint) {
         EXPECT_EQ(outcome.reasons, c.reasons)
             << c.f_presses << " f, " << c.d_presses << " d at " << c.d_gap << " ms";
     }
+
+    // Known keys pressed within one millisecond give no scale to compare against:
+    // no slowness text rather than "infx slower".
+    Script instant;
+    instant.add(U'f', 6, 0, 0).add(U'd', 5, 0, 200);
+    EXPECT_EQ(judge(0, 1, Step::Checkpoint, instant).reasons, Reasons{});
 }
 
 TEST_F(Judge, ReasonsStandInRuleOrder) {
