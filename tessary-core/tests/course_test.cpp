@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "scratch_home.h"
 #include "tutor.h"
 
 namespace tessary {
@@ -17,15 +18,9 @@ namespace fs = std::filesystem;
 
 class Course : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tessary-course-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-        setenv("HOME", root.c_str(), 1);
-        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-    }
-    void TearDown() override { fs::remove_all(root); }
 
-    fs::path root;
+    test::ScratchHome scratch{"tessary-course"};
+    fs::path root = scratch.root();
 };
 
 TEST_F(Course, EveryUnitPassedInOrderEarnsEveryBadge) {

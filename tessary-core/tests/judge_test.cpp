@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config.h"
+#include "scratch_home.h"
 #include "tutor.h"
 
 namespace tessary {
@@ -57,13 +58,8 @@ Script sloppy(std::size_t n) {
 class Judge : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tessary-judge-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-        setenv("HOME", root.c_str(), 1);
-        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
         tutor = Tutor::create();
     }
-    void TearDown() override { fs::remove_all(root); }
 
     Outcome judge(std::size_t stage, std::size_t unit, Step step, const Script& script) {
         tutor.drill = ActiveDrill{script.session(), stage, unit, 1, step};
@@ -72,7 +68,8 @@ class Judge : public ::testing::Test {
         return outcome.value_or(Outcome{});
     }
 
-    fs::path root;
+    test::ScratchHome scratch{"tessary-judge"};
+    fs::path root = scratch.root();
     Tutor tutor;
 };
 
@@ -153,6 +150,12 @@ TEST_F(Judge, SlowNewKeyOnACheckpoint) {
         EXPECT_EQ(outcome.reasons, c.reasons)
             << c.f_presses << " f, " << c.d_presses << " d at " << c.d_gap << " ms";
     }
+
+    // Known keys pressed within one millisecond give no scale to compare against:
+    // no slowness text rather than "infx slower".
+    Script instant;
+    instant.add(U'f', 6, 0, 0).add(U'd', 5, 0, 200);
+    EXPECT_EQ(judge(0, 1, Step::Checkpoint, instant).reasons, Reasons{});
 }
 
 TEST_F(Judge, ReasonsStandInRuleOrder) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config.h"
+#include "scratch_home.h"
 #include "tutor.h"
 #include "utf8.h"
 
@@ -48,14 +49,9 @@ std::vector<std::string> ids_before(std::size_t stage, std::size_t unit) {
 class TutorState : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tessary-tutor-XXXXXX").string();
-        root = mkdtemp(pattern.data());
-        setenv("HOME", root.c_str(), 1);
-        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
         tutor = Tutor::create();
         tutor.rng = Rng{0x5eed};
     }
-    void TearDown() override { fs::remove_all(root); }
 
     // Types the active drill and judges it.
     Outcome judge(bool right = true) {
@@ -74,7 +70,8 @@ class TutorState : public ::testing::Test {
         }
     }
 
-    fs::path root;
+    test::ScratchHome scratch{"tessary-tutor"};
+    fs::path root = scratch.root();
     Tutor tutor;
 };
 
