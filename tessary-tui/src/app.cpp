@@ -12,7 +12,9 @@ namespace {
 using term::Key;
 using term::KeyCode;
 
-bool is_char(const Key& key, char32_t c) { return key.code == KeyCode::Char && key.ch == c; }
+bool is_char(const Key& key, char32_t c) {
+    return key.code == KeyCode::Char && key.ch == c;
+}
 
 bool is_enter_or_space(const Key& key) {
     return key.code == KeyCode::Enter || is_char(key, U' ');
@@ -37,7 +39,9 @@ std::vector<UnitIndex> unit_list() {
     return out;
 }
 
-bool is_quit_chord(const Key& key) { return is_char(key, U'c') && key.ctrl(); }
+bool is_quit_chord(const Key& key) {
+    return is_char(key, U'c') && key.ctrl();
+}
 
 std::optional<IoError> run(term::Backend& backend, TuiApp& app) {
     ui::Buffer frame;
@@ -90,7 +94,9 @@ TuiApp TuiApp::create(Tutor tutor) {
     return app;
 }
 
-void TuiApp::handle_key(const Key& key) { handle_key(key, Clock::now()); }
+void TuiApp::handle_key(const Key& key) {
+    handle_key(key, Clock::now());
+}
 
 void TuiApp::handle_key(const Key& key, Instant now) {
     switch (screen) {

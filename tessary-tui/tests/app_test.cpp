@@ -12,8 +12,12 @@ namespace {
 using term::Key;
 using term::KeyCode;
 
-Key ch(char32_t c, std::uint8_t mods = 0) { return Key::character(c, mods); }
-Key key(KeyCode code, std::uint8_t mods = 0) { return Key::of(code, mods); }
+Key ch(char32_t c, std::uint8_t mods = 0) {
+    return Key::character(c, mods);
+}
+Key key(KeyCode code, std::uint8_t mods = 0) {
+    return Key::of(code, mods);
+}
 const Key CTRL_C = ch(U'c', term::CTRL);
 
 class App : public test::TempHome {
@@ -56,7 +60,9 @@ class App : public test::TempHome {
 
 // --- the loop -------------------------------------------------------------
 
-term::Event ev(Key k) { return term::Event{k}; }
+term::Event ev(Key k) {
+    return term::Event{k};
+}
 
 TEST_F(App, CtrlCQuitsOnEveryScreenAlsoDuringTheOutcomeGuard) {
     for (std::size_t s = 0; s <= 7; ++s) {
@@ -167,10 +173,12 @@ TEST_F(App, OverviewMovesTheSelectionWithinTheCourse) {
         std::size_t want;
     };
     const std::vector<Step> steps = {
-        {key(KeyCode::Up), 0},        {ch(U'j'), 1},         {key(KeyCode::Down), 2},
-        {ch(U'k'), 1},                {key(KeyCode::End), 53}, {key(KeyCode::Down), 53},
-        {key(KeyCode::PageDown), 53}, {key(KeyCode::PageUp), 43}, {key(KeyCode::Home), 0},
-        {key(KeyCode::PageDown), 10}, {key(KeyCode::PageUp), 0},
+        {key(KeyCode::Up), 0},        {ch(U'j'), 1},
+        {key(KeyCode::Down), 2},      {ch(U'k'), 1},
+        {key(KeyCode::End), 53},      {key(KeyCode::Down), 53},
+        {key(KeyCode::PageDown), 53}, {key(KeyCode::PageUp), 43},
+        {key(KeyCode::Home), 0},      {key(KeyCode::PageDown), 10},
+        {key(KeyCode::PageUp), 0},
     };
     const std::vector<UnitIndex> list = app::unit_list();
     ASSERT_EQ(list.size(), 54u);
@@ -266,9 +274,8 @@ TEST_F(App, TypingKeys) {
     const std::string text = target(app);
     // Keys that do nothing while typing.
     for (Key k : {key(KeyCode::Enter), key(KeyCode::Up), key(KeyCode::Home), key(KeyCode::PageDown),
-                  key(KeyCode::BackTab, term::SHIFT), key(KeyCode::Delete),
-                  key(KeyCode::Insert), Key::function(3), ch(U'a', term::CTRL),
-                  ch(U'c', term::ALT | term::CTRL)}) {
+                  key(KeyCode::BackTab, term::SHIFT), key(KeyCode::Delete), key(KeyCode::Insert),
+                  Key::function(3), ch(U'a', term::CTRL), ch(U'c', term::ALT | term::CTRL)}) {
         press(app, k);
     }
     EXPECT_TRUE(s.keystrokes.empty());
@@ -286,11 +293,11 @@ TEST_F(App, TypingKeys) {
     EXPECT_EQ(s.typed.size(), 2u);
     for (Key k : {ch(U'w', term::CTRL), ch(U'h', term::CTRL), key(KeyCode::Backspace, term::CTRL),
                   key(KeyCode::Backspace, term::ALT)}) {
+        s.typed.clear();
         type(app, text.substr(0, 2));
         ASSERT_EQ(s.typed.size(), 2u);
         press(app, k);
         EXPECT_TRUE(s.typed.empty());
-        s.typed.clear();
     }
 }
 

@@ -12,11 +12,11 @@ namespace palette = ui::palette;
 
 TEST(Colours, NearestBasicColour) {
     EXPECT_EQ(nearest(palette::RED, 256), palette::RED);
-    EXPECT_EQ(nearest(palette::RED, 16), 9);     // (255, 95, 95): bright red
-    EXPECT_EQ(nearest(palette::GREEN, 8), 2);    // (135, 215, 135): green
-    EXPECT_EQ(nearest(palette::YELLOW, 8), 3);   // (255, 215, 0): yellow
-    EXPECT_EQ(nearest(palette::GREY, 16), 8);    // (138, 138, 138): bright black
-    EXPECT_EQ(nearest(palette::DARK, 8), 0);     // (48, 48, 48): black
+    EXPECT_EQ(nearest(palette::RED, 16), 9);   // (255, 95, 95): bright red
+    EXPECT_EQ(nearest(palette::GREEN, 8), 2);  // (135, 215, 135): green
+    EXPECT_EQ(nearest(palette::YELLOW, 8), 3); // (255, 215, 0): yellow
+    EXPECT_EQ(nearest(palette::GREY, 16), 8);  // (138, 138, 138): bright black
+    EXPECT_EQ(nearest(palette::DARK, 8), 0);   // (48, 48, 48): black
     EXPECT_EQ(nearest(5, 8), 5);
 }
 
@@ -35,7 +35,8 @@ TEST(Colours, NeverBlackOnBlack) {
 TEST(Colours, WithoutColoursKeepsModifiersAndMarksByReversing) {
     const ColourSupport none{0};
     // A wrongly typed space: only its red background marked it.
-    EXPECT_EQ(adapt(ui::style::bg(palette::RED), none), (Style{std::nullopt, std::nullopt, ui::REVERSED}));
+    EXPECT_EQ(adapt(ui::style::bg(palette::RED), none),
+              (Style{std::nullopt, std::nullopt, ui::REVERSED}));
     EXPECT_EQ(adapt(ui::style::fg(palette::RED, ui::UNDERLINED), none),
               (Style{std::nullopt, std::nullopt, ui::UNDERLINED}));
     // The gauge's dark track is no mark and stays plain.

@@ -6,9 +6,15 @@
 namespace tessary::term {
 namespace {
 
-Key ch(char32_t c, std::uint8_t mods = 0) { return Key::character(c, mods); }
-Key k(KeyCode code, std::uint8_t mods = 0) { return Key::of(code, mods); }
-Key fn(std::uint8_t n, std::uint8_t mods = 0) { return Key::function(n, mods); }
+Key ch(char32_t c, std::uint8_t mods = 0) {
+    return Key::character(c, mods);
+}
+Key k(KeyCode code, std::uint8_t mods = 0) {
+    return Key::of(code, mods);
+}
+Key fn(std::uint8_t n, std::uint8_t mods = 0) {
+    return Key::function(n, mods);
+}
 Key kind(Key key, KeyKind kd) {
     key.kind = kd;
     return key;
@@ -35,7 +41,8 @@ TEST(Decoder, DecodesKeysFromByteStrings) {
          {ch('x', ALT)}},
         {"\x1b\x7f", {k(KeyCode::Backspace, ALT)}},
         {"\x1b\x1b", {k(KeyCode::Esc), k(KeyCode::Esc)}},
-        {"\x1b[A\x1b[B\x1b[C\x1b[D", {k(KeyCode::Up), k(KeyCode::Down), k(KeyCode::Right), k(KeyCode::Left)}},
+        {"\x1b[A\x1b[B\x1b[C\x1b[D",
+         {k(KeyCode::Up), k(KeyCode::Down), k(KeyCode::Right), k(KeyCode::Left)}},
         {"\x1bOA\x1bOH\x1bOF", {k(KeyCode::Up), k(KeyCode::Home), k(KeyCode::End)}},
         {"\x1b[H\x1b[F\x1b[1~\x1b[4~\x1b[7~\x1b[8~",
          {k(KeyCode::Home), k(KeyCode::End), k(KeyCode::Home), k(KeyCode::End), k(KeyCode::Home),

@@ -147,7 +147,8 @@ TEST(Table, LaysOutColumnsAndCutsRows) {
     t.header_style = style::fg(220, BOLD);
     t.widths = {Constraint::min(4), Constraint::length(5)};
     t.column_spacing = 2;
-    t.rows = {{Line("Home Row › F and J"), Line("3")}, {Line("x"), Line("1")}, {Line("y"), Line("2")}};
+    t.rows = {
+        {Line("Home Row › F and J"), Line("3")}, {Line("x"), Line("1")}, {Line("y"), Line("2")}};
     t.render(buf, buf.area);
     EXPECT_EQ(buf.row_text(0), "Unit           Tries");
     EXPECT_EQ(buf.row_text(1), "Home Row › F   3    ");

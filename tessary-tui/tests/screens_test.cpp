@@ -2,6 +2,8 @@
 // small; the texts and styles a learner relies on.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "support.h"
 #include "ui/palette.h"
 
@@ -74,7 +76,6 @@ TEST_F(Screens, OverviewOfANewLearner) {
         auto first = find(buf, "  ▶ F and J: home");
         ASSERT_TRUE(first);
         EXPECT_EQ(buf.at(first->first + 2, first->second).style, CHIP_YELLOW);
-        EXPECT_TRUE(shows(buf, "F and J: home         f j"));
         // Every other unit is locked.
         EXPECT_EQ(style_of(buf, "  · D "), style::fg(palette::DIM));
         // The Unit panel on the selection.
@@ -83,6 +84,8 @@ TEST_F(Screens, OverviewOfANewLearner) {
     }
     // Lower stages and the progress panel need the larger screen.
     ui::Buffer buf = render(app, 80, 24);
+    // The keys column; the best-speed column lies past the panel's edge.
+    EXPECT_TRUE(shows(buf, "│   ▶ F and J: home         f j        │"));
     EXPECT_EQ(style_of(buf, "○ Top Row"), style::fg(palette::DIM, ui::BOLD));
     EXPECT_TRUE(shows(buf, "Units    0 of 54"));
     EXPECT_TRUE(shows(buf, "Sessions 0     Recent —"));
@@ -120,7 +123,8 @@ TEST_F(Screens, TypingBeforeAndAfterAWrongKey) {
     EXPECT_FALSE(shows(buf, "(attempt"));
     EXPECT_TRUE(shows(buf, " WPM   0    Accuracy 100.0%    Errors 0    Time 0:00"));
     EXPECT_EQ(style_of(buf, "100.0%"), style::fg(palette::GREEN, ui::BOLD));
-    EXPECT_EQ(buf.at(find(buf, "Errors 0")->first + 7, 1).style, style::fg(palette::GREEN, ui::BOLD));
+    EXPECT_EQ(buf.at(find(buf, "Errors 0")->first + 7, 1).style,
+              style::fg(palette::GREEN, ui::BOLD));
     // The gauge is empty: a dark track, no filled cell.
     EXPECT_EQ(buf.at(1, 2).style, style::bg(palette::DARK));
     EXPECT_EQ(buf.at(1, 2).symbol, U' ');
@@ -143,7 +147,8 @@ TEST_F(Screens, TypingBeforeAndAfterAWrongKey) {
     buf = render(app, 80, 24);
     EXPECT_EQ(buf.at(text->first, 5).style, style::fg(palette::RED, ui::UNDERLINED));
     EXPECT_EQ(buf.at(text->first, 5).symbol, U'f');
-    EXPECT_EQ(buf.at(text->first + 1, 5).style, style::fg(palette::YELLOW, ui::BOLD | ui::REVERSED));
+    EXPECT_EQ(buf.at(text->first + 1, 5).style,
+              style::fg(palette::YELLOW, ui::BOLD | ui::REVERSED));
     EXPECT_TRUE(shows(buf, "Accuracy   0.0%    Errors 1"));
     EXPECT_EQ(style_of(buf, "0.0%"), style::fg(palette::RED, ui::BOLD));
     EXPECT_TRUE(shows(buf, "Next:  j   right index finger"));
@@ -154,14 +159,9 @@ TEST_F(Screens, TypingBeforeAndAfterAWrongKey) {
     EXPECT_EQ(buf.at(text->first + 2, 5).style, style::bg(palette::RED));
     EXPECT_TRUE(shows(buf, "Errors 2"));
     // Three of five typed: the gauge fills 0.6 of its 78 cells, 47 rounded.
-    EXPECT_EQ(buf.row_text(2).substr(0, 1 + 47 * 3), " " + [] {
-        std::string s;
-        for (int i = 0; i < 47; ++i) {
-            s += "█";
-        }
-        return s;
-    }());
-    EXPECT_EQ(buf.at(48, 2).symbol, U' ');
+    for (int x = 1; x <= 48; ++x) {
+        EXPECT_EQ(buf.at(x, 2).symbol, x <= 47 ? U'█' : U' ') << x;
+    }
 }
 
 TEST_F(Screens, TypingAtTheSmallestSizeHasNoKeyboard) {
@@ -177,30 +177,39 @@ TEST_F(Screens, TypingAtTheSmallestSizeHasNoKeyboard) {
     EXPECT_EQ(find(buf, "Next:")->second, 14);
     EXPECT_EQ(find(buf, "Esc quit unit")->second, 15);
     // F1 follows the setting, not whether the keyboard fits.
-    EXPECT_TRUE(shows(render(app, 63, 40), "F1 hide keyboard"));
     EXPECT_FALSE(shows(render(app, 63, 40), " a   s   d   f "));
+    EXPECT_TRUE(shows(render(app, 64, 24), " a   s   d   f "));
+    EXPECT_FALSE(shows(render(app, 100, 23), " a   s   d   f "));
+    EXPECT_TRUE(shows(render(app, 100, 23), "F1 hide keyboard"));
     app.tutor.config.show_keyboard = false;
     EXPECT_TRUE(shows(render(app, 100, 40), "F1 show keyboard"));
     EXPECT_FALSE(shows(render(app, 100, 40), " a   s   d   f "));
 }
 
 TEST_F(Screens, TypingScrollsLongTextsAroundTheCursorLine) {
-    // 40 words of 7 characters: 9 per line of 72, so 5 lines; a panel inside
-    // of 4 rows at 60 x 14 cannot exist, so use 60 x 16 with a 7-row inside.
+    // 120 words of 7 characters; at 60 x 16 the panel's inside is 54 wide
+    // and 7 rows high: six words (48 columns) a line, 20 lines.
     std::string text;
     for (int i = 0; i < 120; ++i) {
-        text += (i ? " " : "") + std::string("abcdef") + static_cast<char>('a' + i % 26);
+        text += fmt::format("{}w{:06}", i ? " " : "", i);
     }
     TuiApp app = typing(text);
-    ui::Buffer buf = render(app, 60, 16);
-    // Inside width 54: six words of 8 columns a line (48), 20 lines; 7 rows shown.
-    EXPECT_TRUE(shows(buf, "abcdefa abcdefb abcdefc abcdefd abcdefe abcdeff"));
-    type(app, text.substr(0, 48 * 10)); // cursor on line 10: lines 7..13 shown
-    buf = render(app, 60, 16);
-    EXPECT_FALSE(shows(buf, "abcdefa abcdefb"));
-    auto top = find(buf, text.substr(48 * 7, 15));
-    ASSERT_TRUE(top);
-    EXPECT_EQ(top->second, 5);
+    auto first_row = [&](const ui::Buffer& buf) {
+        for (int line = 0; line < 20; ++line) {
+            if (auto at = find(buf, fmt::format("w{:06}", 6 * line))) {
+                EXPECT_EQ(at->second, 5) << "line " << line;
+                return line;
+            }
+        }
+        return -1;
+    };
+    EXPECT_EQ(first_row(render(app, 60, 16)), 0);
+    type(app, text.substr(0, 48 * 3)); // cursor on line 3: still from the top
+    EXPECT_EQ(first_row(render(app, 60, 16)), 0);
+    type(app, text.substr(48 * 3, 48 * 7)); // line 10: lines 7 to 13, the cursor mid-panel
+    EXPECT_EQ(first_row(render(app, 60, 16)), 7);
+    type(app, text.substr(48 * 10, 48 * 9)); // line 19, the last: lines 13 to 19
+    EXPECT_EQ(first_row(render(app, 60, 16)), 13);
 }
 
 TEST_F(Screens, IntroOfAStageFirstUnit) {
@@ -266,11 +275,12 @@ TEST_F(Screens, OutcomeOfACleanFirstDrill) {
         EXPECT_TRUE(shows(buf, " wpm      100.0% accuracy"));
         EXPECT_EQ(style_of(buf, "Next up: Blend."), style::fg(palette::GREEN, ui::ITALIC));
         EXPECT_TRUE(shows(buf, "errors        0 (0 left)"));
-        EXPECT_TRUE(shows(buf, "unit best     first try"));
+        EXPECT_TRUE(shows(buf, "unit best     firs")); // cut at 60 columns
         EXPECT_EQ(style_of(buf, "nothing. Flawless."), style::fg(palette::GREEN));
         EXPECT_TRUE(shows(buf, "Enter continue   r retry   s stats   Esc overview"));
         EXPECT_FALSE(shows(buf, "•"));
     }
+    EXPECT_TRUE(shows(render(app, 80, 24), "unit best     first try"));
 }
 
 TEST_F(Screens, OutcomeMessagesAndMissedKeys) {
@@ -290,7 +300,8 @@ TEST_F(Screens, OutcomeMessagesAndMissedKeys) {
     EXPECT_TRUE(shows(buf, " Checkpoint — not yet "));
     EXPECT_TRUE(shows(buf, "32 wpm      50.0% accuracy"));
     EXPECT_EQ(style_of(buf, "50.0%"), style::fg(palette::RED, ui::BOLD));
-    EXPECT_EQ(style_of(buf, "Back to Blend for another round."), style::fg(palette::RED, ui::ITALIC));
+    EXPECT_EQ(style_of(buf, "Back to Blend for another round."),
+              style::fg(palette::RED, ui::ITALIC));
     EXPECT_TRUE(shows(buf, "errors        1 (1 left)"));
     EXPECT_TRUE(shows(buf, "unit best     40 wpm"));
     EXPECT_EQ(style_of(buf, "• "), style::fg(palette::RED));

@@ -65,7 +65,9 @@ inline std::optional<std::pair<int, int>> find(const ui::Buffer& buf, std::strin
     return std::nullopt;
 }
 
-inline bool shows(const ui::Buffer& buf, std::string_view text) { return find(buf, text).has_value(); }
+inline bool shows(const ui::Buffer& buf, std::string_view text) {
+    return find(buf, text).has_value();
+}
 
 // The style of the first cell of `text` on the screen; fails the test when
 // the text is not shown.

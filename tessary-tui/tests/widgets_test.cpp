@@ -40,7 +40,7 @@ TEST(Keyboard, LinesHaveTheirWidthsAndCentreEachOnItsOwn) {
     EXPECT_EQ(widths, (std::vector<std::size_t>{52, 54, 47, 44, 49}));
     Buffer buf = keyboard(std::nullopt);
     EXPECT_EQ(buf.row_text(0).substr(0, 10), "     `   1");
-    EXPECT_EQ(buf.row_text(2).substr(0, 14), "           a  ");
+    EXPECT_EQ(buf.row_text(2).substr(0, 14), "          a   ");
     EXPECT_EQ(buf.row_text(4), "      shift                space                shift       ");
 }
 
@@ -122,7 +122,7 @@ TEST(Mastery, GradesByHitsMissesAndSlowness) {
         {{20, 0, 150.0, 10}, 100.0, palette::GREEN},  // exactly 1.5 x is not slow
         {{20, 0, 400.0, 4}, 100.0, palette::GREEN},   // 4 samples are too few to be slow
         {{20, 0, 400.0, 10}, std::nullopt, palette::GREEN},
-        {{100, 13, 100.0, 10}, 100.0, palette::RED},  // miss 0.13
+        {{100, 13, 100.0, 10}, 100.0, palette::RED}, // miss 0.13
         {{100, 6, 100.0, 10}, 100.0, palette::YELLOW},
     };
     for (const Case& c : cases) {
@@ -162,7 +162,7 @@ TEST(Widgets, RowsChipsHintsAndPanel) {
     Buffer framed = Buffer::blank(Rect{0, 0, 12, 3});
     Block b = panel("Unit");
     b.render(framed, framed.area);
-    EXPECT_EQ(framed.row_text(0), "┌ Unit ─────┐");
+    EXPECT_EQ(framed.row_text(0), "┌ Unit ────┐");
     EXPECT_EQ(framed.at(0, 0).style, style::fg(palette::GREY));
     EXPECT_EQ(framed.at(2, 0).style, style::fg(palette::YELLOW, BOLD));
     EXPECT_EQ(b.inner(framed.area), (Rect{2, 1, 8, 1}));

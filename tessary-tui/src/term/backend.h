@@ -14,8 +14,7 @@
 namespace tessary::term {
 
 // A value, or the I/O error that prevented it.
-template <class T>
-using IoResult = std::variant<T, IoError>;
+template <class T> using IoResult = std::variant<T, IoError>;
 
 struct Size {
     int width = 0;

@@ -13,11 +13,17 @@ struct Step {
     Event event = OtherEvent{};
 };
 
-Step need_more() { return Step{0, OtherEvent{}}; }
+Step need_more() {
+    return Step{0, OtherEvent{}};
+}
 
-Step other(std::size_t n) { return Step{n, OtherEvent{}}; }
+Step other(std::size_t n) {
+    return Step{n, OtherEvent{}};
+}
 
-Step key(std::size_t n, Key k) { return Step{n, k}; }
+Step key(std::size_t n, Key k) {
+    return Step{n, k};
+}
 
 // A control byte or printable ASCII byte on its own.
 Key single(unsigned char b) {
@@ -139,8 +145,8 @@ std::optional<Key> code_point_key(unsigned cp, unsigned shifted, std::uint8_t mo
 }
 
 std::optional<Key> csi_key(std::string_view params, char final_byte) {
-    if (!params.empty() && (params[0] == '<' || params[0] == '?' || params[0] == '>' ||
-                            params[0] == '=')) {
+    if (!params.empty() &&
+        (params[0] == '<' || params[0] == '?' || params[0] == '>' || params[0] == '=')) {
         return std::nullopt; // mouse reports and terminal replies
     }
     std::vector<Param> ps = parse_params(params);
@@ -167,8 +173,8 @@ std::optional<Key> csi_key(std::string_view params, char final_byte) {
         return with_modifiers(Key::of(KeyCode::BackTab, SHIFT), ps, 1);
     case 'u': {
         Key mods_only = with_modifiers(Key{}, ps, 1);
-        std::optional<Key> k = code_point_key(param(ps, 0, 0, 0), param(ps, 0, 1, 0),
-                                              mods_only.mods);
+        std::optional<Key> k =
+            code_point_key(param(ps, 0, 0, 0), param(ps, 0, 1, 0), mods_only.mods);
         if (!k) {
             return std::nullopt;
         }

@@ -30,8 +30,8 @@ namespace tessary::term {
 constexpr std::chrono::milliseconds ESC_WAIT{25};
 
 struct Decoder {
-    std::string held;         // bytes that may still grow into a longer sequence
-    std::deque<Event> ready;  // decoded, not yet taken
+    std::string held;        // bytes that may still grow into a longer sequence
+    std::deque<Event> ready; // decoded, not yet taken
 
     void feed(std::string_view bytes);
     void flush();

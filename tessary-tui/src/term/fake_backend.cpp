@@ -2,7 +2,9 @@
 
 namespace tessary::term {
 
-IoResult<Size> FakeBackend::size() { return screen; }
+IoResult<Size> FakeBackend::size() {
+    return screen;
+}
 
 std::optional<IoError> FakeBackend::show(const ui::Buffer& frame) {
     if (show_error) {

@@ -9,6 +9,7 @@
 #include <exception>
 #include <string>
 
+#include <fmt/format.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -96,7 +97,9 @@ void use_utf8_locale() {
     }
 }
 
-std::string errno_text(int err) { return std::strerror(err); }
+std::string errno_text(int err) {
+    return std::strerror(err);
+}
 
 attr_t attributes(std::uint8_t modifiers) {
     attr_t a = WA_NORMAL;
@@ -172,7 +175,7 @@ std::variant<std::unique_ptr<NcursesBackend>, IoError> NcursesBackend::open() {
         if (status == -1) {
             return IoError{"the terminfo database could not be found"};
         }
-        return IoError{std::string("unknown terminal type \"") + term + "\""};
+        return IoError{fmt::format("unknown terminal type \"{}\"", term)};
     }
     hook.in_fd = b->in_fd_;
     hook.out_fd = b->out_fd_;
@@ -188,7 +191,7 @@ std::variant<std::unique_ptr<NcursesBackend>, IoError> NcursesBackend::open() {
     b->screen_ = newterm(term, stdout, stdin);
     if (b->screen_ == nullptr) {
         emergency_restore();
-        return IoError{std::string("cannot set up terminal type \"") + term + "\""};
+        return IoError{fmt::format("cannot set up terminal type \"{}\"", term)};
     }
     set_term(b->screen_);
     raw();
@@ -297,9 +300,8 @@ std::optional<IoError> NcursesBackend::show(const ui::Buffer& frame) {
             if (cell.symbol == 0) {
                 continue;
             }
-            ui::Style s = colours_.colours > 0 ? adapt(cell.style, colours_)
-                                               : adapt(cell.style, ColourSupport{0});
-            int pair = colours_.colours > 0 ? pair_for(s.fg ? *s.fg : -1, s.bg ? *s.bg : -1) : 0;
+            const ui::Style s = adapt(cell.style, colours_);
+            int pair = s.fg || s.bg ? pair_for(s.fg ? *s.fg : -1, s.bg ? *s.bg : -1) : 0;
             wchar_t text[2] = {static_cast<wchar_t>(cell.symbol), L'\0'};
             cchar_t cc{};
             setcchar(&cc, text, attributes(s.modifiers), 0, &pair);
@@ -337,7 +339,8 @@ IoResult<bool> NcursesBackend::poll(std::chrono::nanoseconds timeout) {
     if (decoder_.waiting()) {
         // A lone Esc or a sequence cut short: once the wait is over without
         // more bytes, take it as it stands.
-        IoResult<bool> more = wait_input(in_fd_, std::min<std::chrono::nanoseconds>(timeout, ESC_WAIT));
+        IoResult<bool> more =
+            wait_input(in_fd_, std::min<std::chrono::nanoseconds>(timeout, ESC_WAIT));
         if (std::holds_alternative<IoError>(more) || std::get<bool>(more)) {
             return more;
         }

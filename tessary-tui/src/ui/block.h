@@ -16,10 +16,10 @@ struct Padding {
 };
 
 struct Block {
-    bool borders = true;          // all four sides, or none
-    Style border_style;           // the border's lines
-    std::optional<Line> title;    // drawn on the top border from its second column on
-    Padding padding;              // inside the border
+    bool borders = true;       // all four sides, or none
+    Style border_style;        // the border's lines
+    std::optional<Line> title; // drawn on the top border from its second column on
+    Padding padding;           // inside the border
 
     // The area left for content: less one cell on each side with borders,
     // less the padding, never below zero size.

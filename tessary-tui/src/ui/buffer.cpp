@@ -30,7 +30,9 @@ Buffer Buffer::blank(Rect area) {
     return b;
 }
 
-void Buffer::reset() { std::fill(cells.begin(), cells.end(), Cell{}); }
+void Buffer::reset() {
+    std::fill(cells.begin(), cells.end(), Cell{});
+}
 
 void Buffer::resize(Rect a) {
     area = Rect{a.x, a.y, std::max(0, a.width), std::max(0, a.height)};

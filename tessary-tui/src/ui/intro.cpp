@@ -30,7 +30,8 @@ void draw_intro(Buffer& buf, const Rect& area, const TuiApp& app) {
     Paragraph p;
     p.block = panel(unit.title);
     p.wrap = Wrap::Trimmed;
-    p.lines.push_back(Line(fmt::format("{} › {}", stage.title, unit.title), style::fg(palette::GREY)));
+    p.lines.push_back(
+        Line(fmt::format("{} › {}", stage.title, unit.title), style::fg(palette::GREY)));
     if (d.unit == 0) {
         p.lines.emplace_back();
         p.lines.push_back(Line(std::string(stage.intro), style::fg(palette::YELLOW)));

@@ -1,5 +1,7 @@
 #include "keyboard_view.h"
 
+#include <fmt/format.h>
+
 #include "keyboard.h"
 #include "palette.h"
 #include "paragraph.h"
@@ -31,8 +33,8 @@ std::vector<Line> keyboard_lines(const KeyboardView& view) {
         for (const KeyCap& key : keyboard::ROWS[r]) {
             Style st;
             std::optional<Colour> heat;
-            bool is_target = hit && view.target &&
-                             (key.base == *view.target || key.shifted == *view.target);
+            bool is_target =
+                hit && view.target && (key.base == *view.target || key.shifted == *view.target);
             if (!is_target && view.heat) {
                 heat = view.heat(key.base);
             }
@@ -46,7 +48,7 @@ std::vector<Line> keyboard_lines(const KeyboardView& view) {
                 st = PLAIN;
             }
             char32_t legend = shift ? key.shifted : key.base;
-            line.spans.push_back(Span{" " + utf8::encode(legend) + " ", st});
+            line.spans.push_back(Span{fmt::format(" {} ", utf8::encode(legend)), st});
             line.spans.push_back(Span{" ", {}});
         }
         lines.push_back(std::move(line));
@@ -63,10 +65,8 @@ std::vector<Line> keyboard_lines(const KeyboardView& view) {
     Line bottom;
     bottom.alignment = Alignment::Center;
     bottom.spans = {
-        Span{" shift ", left_shift ? LIT : PLAIN},
-        Span{"      ", {}},
-        Span{"         space         ", space},
-        Span{"      ", {}},
+        Span{" shift ", left_shift ? LIT : PLAIN},  Span{"      ", {}},
+        Span{"         space         ", space},     Span{"      ", {}},
         Span{" shift ", right_shift ? LIT : PLAIN},
     };
     lines.push_back(std::move(bottom));

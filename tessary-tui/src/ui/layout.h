@@ -34,7 +34,8 @@ std::vector<Rect> split(const Rect& area, Direction direction,
                         std::span<const Constraint> constraints);
 inline std::vector<Rect> split(const Rect& area, Direction direction,
                                std::initializer_list<Constraint> constraints) {
-    return split(area, direction, std::span<const Constraint>(constraints.begin(), constraints.size()));
+    return split(area, direction,
+                 std::span<const Constraint>(constraints.begin(), constraints.size()));
 }
 
 // A box of (at most) width x height centred in `area`: the free space is

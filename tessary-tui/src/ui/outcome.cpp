@@ -86,12 +86,13 @@ void draw_outcome(Buffer& buf, const Rect& area, const TuiApp& app) {
             left += s.typed[i] != s.target[i] ? 1 : 0;
         }
         Paragraph details;
-        details.lines.push_back(joined(detail_row("raw speed", fmt::format("{:.0f} wpm", r.raw_wpm)),
-                                       detail_row("time", fmt::format("{:.1f} s", r.secs))));
-        details.lines.push_back(joined(
-            detail_row("errors", fmt::format("{} ({} left)", r.errors, left)),
-            detail_row("unit best",
-                       o.best_wpm ? fmt::format("{:.0f} wpm", *o.best_wpm) : "first try")));
+        details.lines.push_back(
+            joined(detail_row("raw speed", fmt::format("{:.0f} wpm", r.raw_wpm)),
+                   detail_row("time", fmt::format("{:.1f} s", r.secs))));
+        details.lines.push_back(
+            joined(detail_row("errors", fmt::format("{} ({} left)", r.errors, left)),
+                   detail_row("unit best",
+                              o.best_wpm ? fmt::format("{:.0f} wpm", *o.best_wpm) : "first try")));
         details.render(buf, inset(bands[1]));
     }
 
@@ -106,7 +107,7 @@ void draw_outcome(Buffer& buf, const Rect& area, const TuiApp& app) {
     missed.wrap = Wrap::Trimmed;
     Line line({Span{"Missed: ", style::fg(palette::GREY)}});
     for (const MissedKey& k : o.missed) {
-        line.spans.push_back(Span{" " + keyboard::label(k.key) + " ",
+        line.spans.push_back(Span{fmt::format(" {} ", keyboard::label(k.key)),
                                   style::on(palette::BLACK, palette::RED, BOLD)});
         line.spans.push_back(
             Span{fmt::format(" {}/{}  ", k.errors, k.hits), style::fg(palette::GREY)});
@@ -118,7 +119,9 @@ void draw_outcome(Buffer& buf, const Rect& area, const TuiApp& app) {
     missed.render(buf, inset(bands[3]));
 
     const std::array<Hint, 4> hints = {
-        Hint{"Enter", o.new_badge ? "celebrate" : o.unit_completed ? "next unit" : "continue"},
+        Hint{"Enter", o.new_badge        ? "celebrate"
+                      : o.unit_completed ? "next unit"
+                                         : "continue"},
         Hint{"r", "retry"},
         Hint{"s", "stats"},
         Hint{"Esc", "overview"},

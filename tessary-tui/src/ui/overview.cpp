@@ -31,7 +31,9 @@ constexpr std::array<StateLook, 3> STATE_LOOKS = {{
     {"★", "Completed", palette::GREEN},
 }};
 
-const StateLook& look(UnitState s) { return STATE_LOOKS[static_cast<std::size_t>(s)]; }
+const StateLook& look(UnitState s) {
+    return STATE_LOOKS[static_cast<std::size_t>(s)];
+}
 
 bool completed(const Profile& p, std::string_view id) {
     return std::find(p.completed_units.begin(), p.completed_units.end(), id) !=
@@ -91,8 +93,8 @@ std::vector<Line> lessons(const TuiApp& app, std::size_t& selected_line) {
             Span{fmt::format("   {}/{}", done, stage.units.size()), style::fg(palette::GREY)},
         });
         if (state == UnitState::Completed) {
-            stage_line.spans.push_back(Span{fmt::format("   {} badge", stage.badge),
-                                            style::fg(palette::GREEN, ITALIC)});
+            stage_line.spans.push_back(
+                Span{fmt::format("   {} badge", stage.badge), style::fg(palette::GREEN, ITALIC)});
         }
         lines.push_back(std::move(stage_line));
         for (std::size_t u = 0; u < stage.units.size(); ++u) {
@@ -107,8 +109,9 @@ std::vector<Line> lessons(const TuiApp& app, std::size_t& selected_line) {
                 colour = palette::YELLOW;
             }
             const UnitRecords rec = records_of(p, unit.id);
-            std::string best =
-                rec.best ? fmt::format(" {:>7}", fmt::format("{:.0f} wpm", *rec.best)) : " " + std::string(7, ' ');
+            std::string best = rec.best
+                                   ? fmt::format(" {:>7}", fmt::format("{:.0f} wpm", *rec.best))
+                                   : std::string(8, ' ');
             std::string row = fmt::format("  {} {} {}", mark, pad_right(unit.title, 21),
                                           pad_right(keys_text(unit.keys), 10));
             const bool selected = app.selection == UnitIndex{s, u};
@@ -227,10 +230,10 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
         for (const Unit& u : stage.units) {
             left += completed(prof, u.id) ? 0 : 1;
         }
-        std::string unlock = f->stage + 1 < curriculum::STAGES.size()
-                                 ? fmt::format(" and unlock {}",
-                                               curriculum::STAGES[f->stage + 1].title)
-                                 : std::string();
+        std::string unlock =
+            f->stage + 1 < curriculum::STAGES.size()
+                ? fmt::format(" and unlock {}", curriculum::STAGES[f->stage + 1].title)
+                : std::string();
         p.lines.push_back(Line({
             Span{"Next reward  ", style::fg(palette::GREY)},
             Span{fmt::format("{} more unit{} in {} to earn the {} badge{}.", left,
@@ -243,7 +246,7 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
         p.lines.emplace_back();
         Line line({Span{"Weak keys ", style::fg(palette::GREY)}});
         for (const WeakKey& k : weak) {
-            line.spans.push_back(Span{" " + keyboard::label(k.key) + " ",
+            line.spans.push_back(Span{fmt::format(" {} ", keyboard::label(k.key)),
                                       style::on(palette::BLACK, palette::RED, BOLD)});
             line.spans.push_back(
                 Span{fmt::format(" {:.0f}%  ", k.miss_rate * 100.0), style::fg(palette::GREY)});
@@ -260,9 +263,9 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
 } // namespace
 
 void draw_overview(Buffer& buf, const Rect& area, const TuiApp& app) {
-    const std::vector<Rect> rows = split(
-        area, Direction::Vertical,
-        {Constraint::length(3), Constraint::min(5), Constraint::length(1)});
+    const std::vector<Rect> rows =
+        split(area, Direction::Vertical,
+              {Constraint::length(3), Constraint::min(5), Constraint::length(1)});
     Paragraph header;
     header.alignment = Alignment::Center;
     header.lines = {
@@ -274,14 +277,14 @@ void draw_overview(Buffer& buf, const Rect& area, const TuiApp& app) {
     const std::vector<Rect> cols = split(rows[1], Direction::Horizontal,
                                          {Constraint::percentage(50), Constraint::percentage(50)});
     draw_lessons(buf, cols[0], app);
-    const std::vector<Rect> right = split(
-        cols[1], Direction::Vertical, {Constraint::percentage(55), Constraint::percentage(45)});
+    const std::vector<Rect> right = split(cols[1], Direction::Vertical,
+                                          {Constraint::percentage(55), Constraint::percentage(45)});
     draw_unit(buf, right[0], app);
     draw_progress(buf, right[1], app);
 
     const std::array<Hint, 7> hints = {
-        Hint{"↑↓", "choose"}, Hint{"Enter", "start"},   Hint{"n", "next up"}, Hint{"s", "stats"},
-        Hint{"o", "settings"}, Hint{"?", "help"}, Hint{"q", "quit"},
+        Hint{"↑↓", "choose"},  Hint{"Enter", "start"}, Hint{"n", "next up"}, Hint{"s", "stats"},
+        Hint{"o", "settings"}, Hint{"?", "help"},      Hint{"q", "quit"},
     };
     render_hints(buf, rows[2], hints);
 }

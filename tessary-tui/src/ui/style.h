@@ -41,12 +41,18 @@ struct Style {
 };
 
 namespace style {
-constexpr Style fg(Colour c, std::uint8_t modifiers = 0) { return Style{c, std::nullopt, modifiers}; }
+constexpr Style fg(Colour c, std::uint8_t modifiers = 0) {
+    return Style{c, std::nullopt, modifiers};
+}
 constexpr Style on(Colour fg, Colour bg, std::uint8_t modifiers = 0) {
     return Style{fg, bg, modifiers};
 }
-constexpr Style bg(Colour c) { return Style{std::nullopt, c, 0}; }
-constexpr Style mods(std::uint8_t modifiers) { return Style{std::nullopt, std::nullopt, modifiers}; }
+constexpr Style bg(Colour c) {
+    return Style{std::nullopt, c, 0};
+}
+constexpr Style mods(std::uint8_t modifiers) {
+    return Style{std::nullopt, std::nullopt, modifiers};
+}
 } // namespace style
 
 } // namespace tessary::ui

@@ -124,9 +124,8 @@ void draw_typing(Buffer& buf, const Rect& area, const TuiApp& app) {
         render_line(buf, Rect{top.x, top.y + 1, top.width, 1}, figures, Alignment::Left);
     }
     if (top.height >= 3 && top.width >= 2) {
-        double ratio = total == 0 ? 1.0
-                                  : std::min(1.0, static_cast<double>(n) /
-                                                      static_cast<double>(total));
+        double ratio =
+            total == 0 ? 1.0 : std::min(1.0, static_cast<double>(n) / static_cast<double>(total));
         render_gauge(buf, Rect{top.x + 1, top.y + 2, top.width - 2, 1}, ratio,
                      style::bg(palette::DARK), style::on(palette::YELLOW, palette::DARK));
     }
@@ -142,7 +141,7 @@ void draw_typing(Buffer& buf, const Rect& area, const TuiApp& app) {
         Line line;
         line.spans.push_back(Span{s.started ? "Next: " : "Start typing when ready.  Next: ",
                                   style::fg(palette::GREY)});
-        line.spans.push_back(Span{" " + keyboard::label(*next) + " ",
+        line.spans.push_back(Span{fmt::format(" {} ", keyboard::label(*next)),
                                   style::on(palette::BLACK, palette::YELLOW, BOLD)});
         if (auto key = keyboard::lookup(*next)) {
             line.spans.push_back(Span{fmt::format("  {}{}", keyboard::finger_name(key->first),

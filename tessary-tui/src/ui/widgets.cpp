@@ -1,5 +1,7 @@
 #include "widgets.h"
 
+#include <fmt/format.h>
+
 #include "keyboard.h"
 #include "palette.h"
 #include "paragraph.h"
@@ -31,15 +33,14 @@ void render_hints(Buffer& buf, const Rect& area, std::span<const Hint> hints) {
             line.spans.push_back(Span{"   ", {}});
         }
         line.spans.push_back(Span{std::string(hints[i].first), style::fg(palette::YELLOW, BOLD)});
-        line.spans.push_back(
-            Span{" " + std::string(hints[i].second), style::fg(palette::GREY)});
+        line.spans.push_back(Span{fmt::format(" {}", hints[i].second), style::fg(palette::GREY)});
     }
     render_line(buf, area, line, Alignment::Center);
 }
 
 std::vector<Span> stat_item(std::string_view label, std::string value, Colour colour) {
     return {
-        Span{std::string(label) + " ", style::fg(palette::GREY)},
+        Span{fmt::format("{} ", label), style::fg(palette::GREY)},
         Span{std::move(value), style::fg(colour, BOLD)},
         Span{"    ", {}},
     };
@@ -65,7 +66,7 @@ Block panel(std::string_view title) {
     Block b;
     b.borders = true;
     b.border_style = style::fg(palette::GREY);
-    b.title = Line(" " + std::string(title) + " ", style::fg(palette::YELLOW, BOLD));
+    b.title = Line(fmt::format(" {} ", title), style::fg(palette::YELLOW, BOLD));
     b.padding = Padding{1, 1, 0, 0};
     return b;
 }
@@ -75,7 +76,7 @@ Line key_chips(std::string_view caption, std::span<const char32_t> keys, Colour 
     line.spans.push_back(Span{std::string(caption), style::fg(palette::GREY)});
     for (char32_t k : keys) {
         line.spans.push_back(
-            Span{" " + keyboard::label(k) + " ", style::on(palette::BLACK, colour, BOLD)});
+            Span{fmt::format(" {} ", keyboard::label(k)), style::on(palette::BLACK, colour, BOLD)});
         line.spans.push_back(Span{" ", {}});
     }
     return line;
