@@ -124,7 +124,7 @@ void draw_weak_keys(Buffer& buf, const Rect& area, const Profile& profile,
 } // namespace
 
 CivilDate civil_date(std::uint64_t unix_seconds) {
-    // Days since 0000-03-01, so that the leap day ends each 400-year era's years.
+    // Counted from 0000-03-01, so that February and its leap day end each year.
     const std::int64_t z = static_cast<std::int64_t>(unix_seconds / 86400) + 719468;
     const std::int64_t era = z / 146097;
     const std::int64_t doe = z - era * 146097;                                      // 0..146096
