@@ -105,7 +105,7 @@ void draw_weak_keys(Buffer& buf, const Rect& area, const Profile& profile,
     table.header_style = style::fg(palette::YELLOW, BOLD);
     for (const WeakKey& weak : profile.weak_keys(14, 5)) {
         table.rows.push_back({
-            Line(" " + keyboard::label(weak.key) + " ",
+            Line(fmt::format(" {} ", keyboard::label(weak.key)),
                  style::on(palette::BLACK, palette::RED, BOLD)),
             Line(fmt::format("{:.0f}%", weak.miss_rate * 100.0)),
             Line(speed_ratio(profile, weak.key, median.value_or(1.0))),
