@@ -98,7 +98,7 @@ TEST_F(Screens, OverviewOfANewLearner) {
     EXPECT_TRUE(shows(render(app, 80, 40), "unlock Top Row."));
 }
 
-TEST_F(Screens, LockedNoticeShowsInRedWhereThePanelHasRoom) {
+TEST_F(Screens, LockedNoticeShowsInRedAtEverySize) {
     TuiApp app = fresh();
     app.handle_key(term::Key::of(term::KeyCode::Down));
     app.handle_key(term::Key::of(term::KeyCode::Enter));
@@ -110,9 +110,12 @@ TEST_F(Screens, LockedNoticeShowsInRedWhereThePanelHasRoom) {
     // The selection moved with it: the Unit panel names D, locked.
     EXPECT_TRUE(shows(tall, "Home Row › D"));
     EXPECT_EQ(style_of(tall, "Locked"), style::fg(palette::DIM, ui::BOLD));
-    // At 80 x 24 the panel is too short: the lines at its end, the notice
-    // first, are cut off.
-    EXPECT_FALSE(shows(render(app, 80, 24), start));
+    // At 80 x 24 the panel is too short for all its lines: the notice keeps
+    // the bottom rows and the lines before it give way.
+    ui::Buffer standard = render(app, 80, 24);
+    EXPECT_EQ(style_of(standard, start), style::fg(palette::RED));
+    EXPECT_TRUE(shows(standard, "Units    0 of 54"));
+    EXPECT_EQ(style_of(render(app, 60, 16), start), style::fg(palette::RED));
 }
 
 TEST_F(Screens, TypingBeforeAndAfterAWrongKey) {

@@ -253,11 +253,33 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
         }
         p.lines.push_back(std::move(line));
     }
-    if (t.notice) {
-        p.lines.emplace_back();
-        p.lines.push_back(Line(*t.notice, style::fg(palette::RED)));
+    if (!t.notice) {
+        p.render(buf, area);
+        return;
     }
+    const Line notice(*t.notice, style::fg(palette::RED));
+    const Rect inner = p.block->inner(area);
+    int used = 0;
+    for (const Line& line : p.lines) {
+        used += static_cast<int>(layout_line(line, inner.width, p.wrap).size());
+    }
+    const int notice_rows = std::min(
+        inner.height, static_cast<int>(layout_line(notice, inner.width, p.wrap).size()));
+    if (used + 1 + notice_rows <= inner.height) {
+        p.lines.emplace_back();
+        p.lines.push_back(notice);
+        p.render(buf, area);
+        return;
+    }
+    // The notice is the only report of a refused start or a failed save: on a
+    // short panel it keeps the bottom rows and the other lines give way.
     p.render(buf, area);
+    const Rect bottom{inner.x, inner.y + inner.height - notice_rows, inner.width, notice_rows};
+    buf.clear(bottom);
+    Paragraph n;
+    n.wrap = p.wrap;
+    n.lines.push_back(notice);
+    n.render(buf, bottom);
 }
 
 } // namespace
