@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 
 class Course : public ::testing::Test {
   protected:
-
     test::ScratchHome scratch{"tessary-course"};
     fs::path root = scratch.root();
 };

@@ -57,9 +57,7 @@ Script sloppy(std::size_t n) {
 
 class Judge : public ::testing::Test {
   protected:
-    void SetUp() override {
-        tutor = Tutor::create();
-    }
+    void SetUp() override { tutor = Tutor::create(); }
 
     Outcome judge(std::size_t stage, std::size_t unit, Step step, const Script& script) {
         tutor.drill = ActiveDrill{script.session(), stage, unit, 1, step};

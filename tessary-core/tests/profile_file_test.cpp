@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "profile_json.h"
-#include "scratch_home.h"
 #include "progress.h"
+#include "scratch_home.h"
 
 namespace tessary {
 namespace {
@@ -50,7 +50,6 @@ std::string replaced(std::string text, std::string_view from, std::string_view t
 
 class ProfileFile : public ::testing::Test {
   protected:
-
     // The names of the kept copies of unloadable files, with their contents.
     std::vector<std::pair<std::string, std::string>> backups() const {
         std::vector<std::pair<std::string, std::string>> out;

@@ -33,7 +33,8 @@ class ScratchHome {
     // HOME is root/home and XDG_DATA_HOME root/`data`; neither is created.
     explicit ScratchHome(const std::string& name, const std::filesystem::path& data = "data")
         : saved_home_(get_env("HOME")), saved_xdg_(get_env("XDG_DATA_HOME")) {
-        std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
         if (mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("cannot create a scratch folder");
         }

@@ -263,8 +263,8 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
     for (const Line& line : p.lines) {
         used += static_cast<int>(layout_line(line, inner.width, p.wrap).size());
     }
-    const int notice_rows = std::min(
-        inner.height, static_cast<int>(layout_line(notice, inner.width, p.wrap).size()));
+    const int notice_rows =
+        std::min(inner.height, static_cast<int>(layout_line(notice, inner.width, p.wrap).size()));
     if (used + 1 + notice_rows <= inner.height) {
         p.lines.emplace_back();
         p.lines.push_back(notice);
