@@ -40,6 +40,10 @@ bool has_words(const DrillContext& ctx) {
 }
 
 std::vector<Step> unit_steps(const Words& words, std::size_t stage, std::size_t unit) {
+    // An index outside the course names no unit; it must not read past the table.
+    if (stage >= curriculum::STAGES.size() || unit >= curriculum::STAGES[stage].units.size()) {
+        return {};
+    }
     const Unit& u = curriculum::STAGES[stage].units[unit];
     DrillContext ctx{u, curriculum::pool(stage, unit), utf8::decode(u.keys), words, flat_weight};
     return steps(u.kind, has_words(ctx));

@@ -82,5 +82,12 @@ TEST(DrillSteps, EveryUnitOfTheCourse) {
     EXPECT_EQ(units, 54);
 }
 
+TEST(DrillSteps, IndexesOutsideTheCourseGiveNoSteps) {
+    const Words& words = drill_test::embedded_words();
+    EXPECT_TRUE(drill::unit_steps(words, 0, 9).empty());
+    EXPECT_TRUE(drill::unit_steps(words, 6, 3).empty());
+    EXPECT_TRUE(drill::unit_steps(words, 7, 0).empty());
+}
+
 } // namespace
 } // namespace tessary
