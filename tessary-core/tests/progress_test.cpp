@@ -196,6 +196,18 @@ TEST(ProfileQueries, WeakKeys) {
     EXPECT_EQ(p.weak_keys(2, 5), (std::vector<WeakKey>{{0.5, 'b', 10}, {0.2, 'a', 10}}));
     EXPECT_TRUE(p.weak_keys(0, 5).empty());
     EXPECT_EQ(p.weak_keys(14, 4).front(), (WeakKey{1.0, 'e', 4}));
+
+    // Enough ties that an unstable sort would reorder them.
+    Profile many;
+    std::vector<WeakKey> halves;
+    std::vector<WeakKey> fifths;
+    for (char32_t c = U'A'; c <= U'Z'; ++c) {
+        bool half = c % 3 == 0;
+        many.keys[std::string(1, static_cast<char>(c))] = {10, half ? 5u : 2u, 0.0, 0};
+        (half ? halves : fifths).push_back(WeakKey{half ? 0.5 : 0.2, c, 10});
+    }
+    halves.insert(halves.end(), fifths.begin(), fifths.end());
+    EXPECT_EQ(many.weak_keys(26, 5), halves);
 }
 
 Record with_wpm(double wpm) {
