@@ -82,6 +82,22 @@ TEST(ProfileRecord, FailedDrillIsRecordedInFull) {
     EXPECT_EQ(p.key('x'), nullptr); // only expected characters are tallied
 }
 
+TEST(ProfileRecord, RawSpeedCountsWhatStandsTypedAfterACorrection) {
+    Session s = Session::create("ab");
+    s.type_char(U'x', T0);
+    s.typed.pop_back(); // Backspace
+    s.type_char(U'a', T0 + milliseconds(500));
+    s.type_char(U'b', T0 + milliseconds(1000));
+    ASSERT_TRUE(s.finished);
+    Profile p;
+    Record r = p.record("u", "meet", s, true, 0);
+    // Two characters stand typed in one second; the corrected press is not one of them.
+    EXPECT_DOUBLE_EQ(r.raw_wpm, 2.0 / 5.0 / (1.0 / 60.0));
+    EXPECT_DOUBLE_EQ(r.wpm, r.raw_wpm);
+    EXPECT_EQ(r.errors, 1u);
+    EXPECT_EQ(r.chars, 2u);
+}
+
 TEST(ProfileRecord, NoMeasurableTimeGivesZeroSpeeds) {
     struct Case {
         const char* name;
