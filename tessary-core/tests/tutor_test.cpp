@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config.h"
+#include "drill_test_support.h"
 #include "scratch_home.h"
 #include "tutor.h"
 #include "utf8.h"
@@ -138,6 +139,26 @@ TEST_F(TutorState, UnitsPastTheFrontierStayLockedUnlessCompleted) {
     tutor.profile.completed_units = ids_before(7, 0);
     EXPECT_EQ(tutor.frontier(), std::nullopt);
     EXPECT_EQ(tutor.stage_state(6), UnitState::Completed);
+}
+
+TEST_F(TutorState, DrillTextsWeighKeysByTheProfile) {
+    tutor.profile = drill_test::realistic_profile();
+    tutor.config.allow_skipping = true;
+    const auto by_profile = [&](char32_t c) { return key_weight(tutor.profile, c); };
+    for (UnitIndex at : {UnitIndex{1, 0}, UnitIndex{2, 3}, UnitIndex{4, 2}, UnitIndex{5, 1}}) {
+        Rng before = tutor.rng;
+        ASSERT_TRUE(tutor.start(at.stage, at.unit));
+        Step step = tutor.drill->step;
+        Rng replay = before;
+        std::string expected =
+            drill::generate(step, drill_test::context_for(at, tutor.words, by_profile), replay);
+        EXPECT_EQ(utf8::encode(tutor.drill->session.target), expected)
+            << at.stage << "," << at.unit;
+        EXPECT_EQ(tutor.rng.state, replay.state);
+        // The profile matters here: flat weights give another text.
+        Rng flat = before;
+        EXPECT_NE(drill::generate(step, drill_test::context_for(at, tutor.words), flat), expected);
+    }
 }
 
 TEST_F(TutorState, StartOnALockedUnitChangesNothing) {
