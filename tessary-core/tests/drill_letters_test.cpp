@@ -225,6 +225,47 @@ TEST(LettersDrill, RealWordsMarks) {
     EXPECT_EQ(total, 2 * words_per_unit);
 }
 
+TEST(LettersDrill, RealWordsComeFromTheFrontOfTheirLists) {
+    const Words& words = drill_test::embedded_words();
+    for (const char* id : {"n", "x", "comma"}) {
+        DrillContext ctx = context_for(id, words);
+        std::vector<std::string_view> pw = words.from_pool(drill::letters_of(ctx.pool));
+        std::vector<std::string_view> focus;
+        for (std::string_view w : pw) {
+            if (w.find(static_cast<char>(ctx.new_keys[0])) != std::string_view::npos) {
+                focus.push_back(w);
+            }
+        }
+        // The candidates: the first 300 words of the focus or of all pool words.
+        const std::set<std::string_view> front_pw(pw.begin(), pw.begin() + 300);
+        const std::set<std::string_view> front_focus(
+            focus.begin(), focus.begin() + std::min<std::size_t>(focus.size(), 300));
+        int chosen = 0;
+        int focused = 0;
+        for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+            Rng rng = drill_test::seeded(seed);
+            for (std::string item : split(drill::real_words(ctx, rng, 14))) {
+                if (item.back() == ',') {
+                    item.pop_back();
+                }
+                bool in_focus = front_focus.count(item) > 0;
+                EXPECT_TRUE(in_focus || front_pw.count(item)) << id << ": " << item;
+                focused += in_focus ? 1 : 0;
+                ++chosen;
+            }
+        }
+        if (!focus.empty()) {
+            // 0.65 of the choices from the focus, the rest from all pool words,
+            // which hold some focus words too (all weights are equal here).
+            double share = static_cast<double>(std::count_if(
+                               pw.begin(), pw.begin() + 300,
+                               [&](std::string_view w) { return front_focus.count(w) > 0; })) /
+                           300.0;
+            EXPECT_NEAR(focused / double(chosen), 0.65 + 0.35 * share, 0.02) << id;
+        }
+    }
+}
+
 TEST(CapitalsDrill, CapitalWordsLeanOnNewCapitals) {
     const Words& words = drill_test::embedded_words();
     DrillContext ctx = context_for("shift-right", words);
@@ -241,6 +282,12 @@ TEST(CapitalsDrill, CapitalWordsLeanOnNewCapitals) {
             ++seen;
             EXPECT_EQ(item.substr(1).find_first_not_of("abcdefghijklmnopqrstuvwxyz"),
                       std::string::npos);
+            // The whole alphabet is known: the candidates are the list's first 800 words.
+            std::string word = item;
+            word[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
+            EXPECT_NE(std::find(words.list.begin(), words.list.begin() + 800, word),
+                      words.list.begin() + 800)
+                << item;
         }
     }
     EXPECT_NEAR(counts["new"].first / double(counts["new"].second), 0.5, 0.03);
