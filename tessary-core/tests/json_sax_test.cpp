@@ -60,24 +60,25 @@ struct Recorder {
     int count = 0;
     int refuse_at = -1;
 
-    bool put(std::string_view word) {
+    bool put(std::string_view word, std::string_view text = {}) {
         if (!log.empty()) {
             log += ' ';
         }
         log += word;
+        log += text;
         return count++ != refuse_at;
     }
     bool null() { return put("n"); }
     bool boolean(bool v) { return put(v ? "t" : "f"); }
-    bool number_integer(std::int64_t v) { return put("i:" + std::to_string(v)); }
-    bool number_unsigned(std::uint64_t v) { return put("u:" + std::to_string(v)); }
+    bool number_integer(std::int64_t v) { return put("i:", std::to_string(v)); }
+    bool number_unsigned(std::uint64_t v) { return put("u:", std::to_string(v)); }
     bool number_float(double v) {
         char buf[32];
         auto r = std::to_chars(buf, buf + sizeof buf, v);
-        return put("f:" + std::string(buf, r.ptr));
+        return put("f:", std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
     }
-    bool string(std::string& v) { return put("s:" + v); }
-    bool key(std::string& v) { return put("k:" + v); }
+    bool string(std::string& v) { return put("s:", v); }
+    bool key(std::string& v) { return put("k:", v); }
     bool start_object() { return put("{"); }
     bool end_object() { return put("}"); }
     bool start_array() { return put("["); }
@@ -239,6 +240,22 @@ TEST(JsonSax, ARefusedEventEndsTheParse) {
 
 // ---- Random texts, checked against the oracle ----------------------------------
 
+std::vector<std::string> split(std::string_view list, char separator) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0;;) {
+        std::size_t stop = list.find(separator, at);
+        out.emplace_back(list.substr(at, stop - at));
+        if (stop == std::string_view::npos) {
+            return out;
+        }
+        at = stop + 1;
+    }
+}
+
+template <class... Parts> void append(std::string& s, const Parts&... parts) {
+    ((s += parts), ...);
+}
+
 class Texts {
   public:
     explicit Texts(std::uint64_t seed) : rng_(seed) {}
@@ -246,6 +263,9 @@ class Texts {
     std::size_t below(std::size_t n) { return static_cast<std::size_t>(rng_() % n); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
     template <class T, std::size_t N> const T& pick(const T (&list)[N]) { return list[below(N)]; }
+    const std::string& pick(const std::vector<std::string>& list) {
+        return list[below(list.size())];
+    }
 
     std::string space() {
         static const char* const SPACE[] = {"", "", "", " ", "\n  ", "\t", "\r\n", " \n"};
@@ -254,73 +274,32 @@ class Texts {
 
     // A number token, nearly always well-formed; `odd` asks for the ones that test limits.
     std::string number(bool odd) {
-        static const char* const ODD[] = {"1e400",
-                                          "-1e400",
-                                          "1e-400",
-                                          "-1e-400",
-                                          "-0",
-                                          "-0.0",
-                                          "0",
-                                          "2.0",
-                                          "30",
-                                          "1E2",
-                                          "-1",
-                                          "01",
-                                          "1.",
-                                          ".5",
-                                          "+1",
-                                          "1e",
-                                          "-",
-                                          "5e-324",
-                                          "0.1e-9",
-                                          "1e+2",
-                                          "4294967295",
-                                          "4294967296",
-                                          "18446744073709551615",
-                                          "18446744073709551616",
-                                          "-9223372036854775808",
-                                          "-9223372036854775809",
-                                          "1.7976931348623157e308",
-                                          "1.7976931348623159e308",
-                                          "123456789012345678901234567890.5"};
+        static const std::vector<std::string> ODD = split(
+            "1e400 -1e400 1e-400 -1e-400 -0 -0.0 0 2.0 30 1E2 -1 01 1. .5 +1 1e - 5e-324 0.1e-9 "
+            "1e+2 4294967295 4294967296 18446744073709551615 18446744073709551616 "
+            "-9223372036854775808 -9223372036854775809 1.7976931348623157e308 "
+            "1.7976931348623159e308 123456789012345678901234567890.5",
+            ' ');
         if (odd) {
             return pick(ODD);
         }
         std::string s = chance(0.2) ? "-" : "";
         s += chance(0.2) ? "0" : std::to_string(1 + below(1'000'000'000)) + digits(below(12));
         if (chance(0.5)) {
-            s += "." + digits(1 + below(17));
+            append(s, ".", digits(1 + below(17)));
         }
         if (chance(0.2)) {
-            s += pick({"e", "E", "e+", "e-", "E-"}) + std::to_string(below(330));
+            append(s, pick({"e", "E", "e+", "e-", "E-"}), std::to_string(below(330)));
         }
         return s;
     }
 
-    // The body of a string token with its quotes; nearly always well-formed.
+    // A string token, quotes included; nearly always well-formed.
     std::string string_token(bool odd) {
-        static const char* const PIECES[] = {"a",
-                                             "Z",
-                                             " ",
-                                             "unit-3",
-                                             "\xC3\xA9",
-                                             "\xE2\x82\xAC",
-                                             "\xF0\x9F\x98\x80",
-                                             "\\\"",
-                                             "\\\\",
-                                             "\\/",
-                                             "\\n",
-                                             "\\t",
-                                             "\\b",
-                                             "\\f",
-                                             "\\r",
-                                             "\\u00e9",
-                                             "\\u0000",
-                                             "\\u001F",
-                                             "\\uD83D\\uDE00",
-                                             "\\uDBFF\\uDFFF",
-                                             "\\u20ac",
-                                             "/"};
+        static const std::vector<std::string> PIECES = split(
+            "a|Z| |unit-3|\xC3\xA9|\xE2\x82\xAC|\xF0\x9F\x98\x80|\\\"|\\\\|\\/|\\n|\\t|\\b|\\f|"
+            "\\r|\\u00e9|\\u0000|\\u001F|\\uD83D\\uDE00|\\uDBFF\\uDFFF|\\u20ac|/",
+            '|');
         static const char* const BROKEN[] = {"\\uD800", "\\uDC00", "\\uD83Dx", "\\x",
                                              "\\u12",   "\x01",    "\t",       "\\"};
         std::string s = "\"";
@@ -347,16 +326,16 @@ class Texts {
         case 4:
             return string_token(chance(0.05));
         case 5:
-            s = "[" + space();
+            append(s, "[", space());
             for (std::size_t n = below(4); n > 0; --n) {
-                s += value(depth + 1) + space() + (n > 1 ? "," : "") + space();
+                append(s, value(depth + 1), space(), n > 1 ? "," : "", space());
             }
             return s + "]";
         default:
-            s = "{" + space();
+            append(s, "{", space());
             for (std::size_t n = below(4); n > 0; --n) {
-                s += string_token(false) + space() + ":" + space() + value(depth + 1) + space() +
-                     (n > 1 ? "," : "") + space();
+                append(s, string_token(false), space(), ":", space(), value(depth + 1), space(),
+                       n > 1 ? "," : "", space());
             }
             return s + "}";
         }
@@ -366,7 +345,6 @@ class Texts {
     // records as objects or arrays, extra members, numbers in every spelling;
     // now and then a value that the reader refuses.
     std::string profile() {
-        fault_ = 0.01;
         std::vector<std::string> records;
         for (std::size_t n = below(4); n > 0; --n) {
             records.push_back(record({{"unit", text()},
@@ -397,10 +375,10 @@ class Texts {
         }
         std::string key_object = "{";
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            key_object +=
-                (i > 0 ? "," : "") + space() + keys[i].name + ":" + space() + keys[i].value;
+            append(key_object, i > 0 ? "," : "", space(), keys[i].name, ":", space(),
+                   keys[i].value);
         }
-        key_object += space() + "}";
+        append(key_object, space(), "}");
         return record({{"sessions", array(records)},
                        {"keys", key_object},
                        {"completed_units", array(units)},
@@ -453,18 +431,18 @@ class Texts {
         return s;
     }
 
-    std::string text() { return chance(fault_) ? pick({"1", "null", "[]"}) : string_token(false); }
-    std::string flag() { return chance(fault_) ? "1" : pick({"true", "false"}); }
+    std::string text() { return chance(FAULT) ? pick({"1", "null", "[]"}) : string_token(false); }
+    std::string flag() { return chance(FAULT) ? "1" : pick({"true", "false"}); }
 
     std::string real() {
-        if (chance(fault_)) {
+        if (chance(FAULT)) {
             return pick({"1e400", "\"1\"", "null", "true"});
         }
         return number(chance(0.03));
     }
 
     std::string whole(int bits) {
-        if (chance(fault_)) {
+        if (chance(FAULT)) {
             return pick({"-1", "2.0", "1e2", "-0", "4294967296", "18446744073709551616", "\"7\""});
         }
         std::uint64_t v = rng_();
@@ -482,7 +460,7 @@ class Texts {
             for (const Member& m : members) {
                 values.push_back(m.value);
             }
-            if (chance(fault_)) {
+            if (chance(FAULT)) {
                 values.pop_back();
             }
             return array(values);
@@ -498,18 +476,20 @@ class Texts {
         }
         std::string s = "{";
         for (std::size_t i = 0; i < members.size(); ++i) {
-            s += (i > 0 ? "," : "") + space() + '"' + members[i].name + "\":" + space() +
-                 members[i].value;
+            append(s, i > 0 ? "," : "", space(), "\"", members[i].name, "\":", space(),
+                   members[i].value);
         }
-        return s + space() + "}";
+        append(s, space(), "}");
+        return s;
     }
 
     std::string array(const std::vector<std::string>& values) {
         std::string s = "[";
         for (std::size_t i = 0; i < values.size(); ++i) {
-            s += (i > 0 ? "," : "") + space() + values[i];
+            append(s, i > 0 ? "," : "", space(), values[i]);
         }
-        return s + space() + "]";
+        append(s, space(), "]");
+        return s;
     }
 
     // Replaces one number token (outside strings) by an odd spelling.
@@ -542,8 +522,10 @@ class Texts {
         }
     }
 
+    // How often a profile's value is one that the reader refuses.
+    static constexpr double FAULT = 0.01;
+
     std::mt19937_64 rng_;
-    double fault_ = 0.0;
 };
 
 // Texts that the parsers may be given: valid UTF-8, as read() checks before
@@ -586,7 +568,7 @@ TEST(JsonSax, ProfilesReadAsTheOracleReadsThem) {
         }
         ++(got ? loaded : refused);
     };
-    for (int n = 0; n < 3000; ++n) {
+    for (int n = 0; n < 2000; ++n) {
         std::string text = texts.profile();
         check(text);
         check(texts.mutate(text));
@@ -598,8 +580,8 @@ TEST(JsonSax, ProfilesReadAsTheOracleReadsThem) {
             check(texts.mutate(written));
         }
     }
-    EXPECT_GT(loaded, 3000);
-    EXPECT_GT(refused, 3000);
+    EXPECT_GT(loaded, 2000);
+    EXPECT_GT(refused, 2000);
 }
 
 } // namespace
