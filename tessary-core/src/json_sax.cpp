@@ -106,8 +106,8 @@ const char* read_escape(const char* p, const char* end, std::string& out) {
     return p;
 }
 
-// Whether the token [begin, end), a valid number that double cannot hold,
-// lies below its range rather than above it.
+// Whether the number token from p to end, one that double cannot hold, lies
+// below its range rather than above it.
 bool too_small(const char* p, const char* end) {
     if (*p == '-') {
         ++p;
