@@ -17,11 +17,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/tessary-tui/tessary-tui ]; then \
-	  exec $(BUILD)/tessary-tui/tessary-tui; \
-	else \
-	  echo "The terminal program is not built yet; nothing to start."; \
-	fi
+	@$(BUILD)/tessary-tui/tessary-tui
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

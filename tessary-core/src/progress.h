@@ -69,8 +69,8 @@ struct Profile {
     // stamped with the wall clock (or the given timestamp).
     Record record(std::string_view unit, std::string_view step, const Session& session,
                   bool passed);
-    Record record(std::string_view unit, std::string_view step, const Session& session,
-                  bool passed, std::uint64_t timestamp);
+    Record record(std::string_view unit, std::string_view step, const Session& session, bool passed,
+                  std::uint64_t timestamp);
     void complete_unit(std::string_view unit);
     void award(std::string_view stage);
     void award(std::string_view stage, std::uint64_t timestamp);

@@ -18,19 +18,15 @@ struct Rng {
     // The same from a given wall-clock reading (the seam for tests).
     static Rng from_time(std::chrono::system_clock::time_point now);
 
-    std::uint64_t next_u64();          // one step
-    double next_f64();                 // one step; in [0, 1)
-    std::size_t below(std::size_t n);  // one step; in [0, max(n, 1))
+    std::uint64_t next_u64();         // one step
+    double next_f64();                // one step; in [0, 1)
+    std::size_t below(std::size_t n); // one step; in [0, max(n, 1))
 
     // One element, at below(size). The list must not be empty.
-    template <class List>
-    auto& pick(List& list) {
-        return list[below(list.size())];
-    }
+    template <class List> auto& pick(List& list) { return list[below(list.size())]; }
 
     // Fisher-Yates from the end: size - 1 steps, none for fewer than two elements.
-    template <class T>
-    void shuffle(std::vector<T>& list) {
+    template <class T> void shuffle(std::vector<T>& list) {
         for (std::size_t i = list.size(); i > 1; --i) {
             std::size_t j = below(i);
             std::swap(list[i - 1], list[j]);

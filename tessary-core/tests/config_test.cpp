@@ -1,4 +1,5 @@
 #include "config.h"
+#include "scratch_home.h"
 
 #include <gtest/gtest.h>
 
@@ -25,37 +26,6 @@ namespace fs = std::filesystem;
 // Each test gets its own home and data folder; the data folder starts missing.
 class ConfigFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tessary-config-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        fs::create_directories(root_ / "home");
-        keep("HOME", saved_home_);
-        keep("XDG_DATA_HOME", saved_xdg_);
-        setenv("HOME", (root_ / "home").c_str(), 1);
-        setenv("XDG_DATA_HOME", (root_ / "data" / "deeper").c_str(), 1);
-    }
-
-    void TearDown() override {
-        restore("HOME", saved_home_);
-        restore("XDG_DATA_HOME", saved_xdg_);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-
-    static void keep(const char* name, std::optional<std::string>& slot) {
-        if (const char* value = std::getenv(name)) {
-            slot = value;
-        }
-    }
-    static void restore(const char* name, const std::optional<std::string>& slot) {
-        if (slot) {
-            setenv(name, slot->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-
     static void write(const fs::path& path, const std::string& text) {
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
@@ -67,9 +37,8 @@ class ConfigFile : public ::testing::Test {
 
     fs::path data() const { return root_ / "data" / "deeper" / "tessary"; }
 
-    fs::path root_;
-    std::optional<std::string> saved_home_;
-    std::optional<std::string> saved_xdg_;
+    test::ScratchHome scratch_{"tessary-config", fs::path("data") / "deeper"};
+    fs::path root_ = scratch_.root();
 };
 
 const Config DEFAULTS{false, true, true};

@@ -1,4 +1,5 @@
 #include "config.h"
+#include "scratch_home.h"
 
 #include <gtest/gtest.h>
 
@@ -18,45 +19,14 @@ namespace fs = std::filesystem;
 
 class DataFolder : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tessary-folder-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        keep("HOME", saved_home_);
-        keep("XDG_DATA_HOME", saved_xdg_);
-        setenv("HOME", home().c_str(), 1);
-        setenv("XDG_DATA_HOME", xdg().c_str(), 1);
-    }
-
-    void TearDown() override {
-        restore("HOME", saved_home_);
-        restore("XDG_DATA_HOME", saved_xdg_);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-
-    static void keep(const char* name, std::optional<std::string>& slot) {
-        if (const char* value = std::getenv(name)) {
-            slot = value;
-        }
-    }
-    static void restore(const char* name, const std::optional<std::string>& slot) {
-        if (slot) {
-            setenv(name, slot->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
     static void set(const char* name, const std::optional<std::string>& value) {
-        restore(name, value);
+        test::set_env(name, value);
     }
 
-    fs::path home() const { return root_ / "home"; }
-    fs::path xdg() const { return root_ / "xdg"; }
+    fs::path home() const { return scratch_.home(); }
+    fs::path xdg() const { return scratch_.root() / "xdg"; }
 
-    fs::path root_;
-    std::optional<std::string> saved_home_;
-    std::optional<std::string> saved_xdg_;
+    test::ScratchHome scratch_{"tessary-folder", "xdg"};
 };
 
 TEST_F(DataFolder, FollowsXdgDataHomeThenHome) {
@@ -153,7 +123,7 @@ TEST_F(DataFolder, SettingsFileIsInIt) {
     EXPECT_EQ(Config::path(), xdg() / "tessary" / "config.toml");
     setenv("XDG_DATA_HOME", "", 1);
     EXPECT_EQ(Config::path(), home() / ".local" / "share" / "tessary" / "config.toml");
-    EXPECT_FALSE(fs::exists(root_ / "xdg"));
+    EXPECT_FALSE(fs::exists(xdg()));
     EXPECT_FALSE(fs::exists(home()));
 }
 

@@ -13,6 +13,7 @@
 
 #include "profile_json.h"
 #include "progress.h"
+#include "scratch_home.h"
 
 namespace tessary {
 namespace {
@@ -49,15 +50,6 @@ std::string replaced(std::string text, std::string_view from, std::string_view t
 
 class ProfileFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "tessary-profile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
-        ::setenv("HOME", (root / "home").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-    }
-    void TearDown() override { fs::remove_all(root); }
-
     // The names of the kept copies of unloadable files, with their contents.
     std::vector<std::pair<std::string, std::string>> backups() const {
         std::vector<std::pair<std::string, std::string>> out;
@@ -71,7 +63,8 @@ class ProfileFile : public ::testing::Test {
         return out;
     }
 
-    fs::path root;
+    test::ScratchHome scratch{"tessary-profile"};
+    fs::path root = scratch.root();
 };
 
 // One of everything, in the written layout.

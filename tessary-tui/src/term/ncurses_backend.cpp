@@ -1,0 +1,379 @@
+#include "ncurses_backend.h"
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include <fmt/format.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <ncurses.h>
+#include <term.h>
+
+namespace tessary::term {
+
+namespace {
+
+// The one piece of mutable state outside the application record. A fatal
+// error ends in a handler (std::terminate, a crash signal) that nothing can
+// pass arguments to, so what it needs to put the terminal back lives here:
+// the terminal settings from before raw mode and the bytes that reset the
+// attributes, show the cursor and leave the alternate screen. It is filled
+// while the terminal is set up, cleared when it is restored, and only read
+// by the handlers.
+struct FatalHook {
+    volatile std::sig_atomic_t armed = 0;
+    int in_fd = 0;
+    int out_fd = 1;
+    termios saved{};
+    char reset[256]{};
+    std::size_t reset_len = 0;
+};
+
+FatalHook hook;
+
+void append_cap(const char* name) {
+    char* cap = tigetstr(const_cast<char*>(name));
+    if (cap == nullptr || cap == reinterpret_cast<char*>(-1)) {
+        return;
+    }
+    std::size_t n = std::strlen(cap);
+    if (hook.reset_len + n <= sizeof hook.reset) {
+        std::memcpy(hook.reset + hook.reset_len, cap, n);
+        hook.reset_len += n;
+    }
+}
+
+[[noreturn]] void on_terminate() {
+    emergency_restore();
+    std::exception_ptr e = std::current_exception();
+    try {
+        if (e) {
+            std::rethrow_exception(e);
+        }
+        std::fputs("fatal error: terminate called without an exception\n", stderr);
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "fatal error: %s\n", ex.what());
+    } catch (...) {
+        std::fputs("fatal error: unknown exception\n", stderr);
+    }
+    std::_Exit(101);
+}
+
+extern "C" void on_crash(int sig) {
+    emergency_restore();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+void install_handlers() {
+    std::set_terminate(on_terminate);
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+        struct sigaction sa {};
+        sa.sa_handler = on_crash;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESETHAND;
+        sigaction(sig, &sa, nullptr);
+    }
+}
+
+void use_utf8_locale() {
+    std::setlocale(LC_ALL, "");
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset == nullptr || std::strcmp(codeset, "UTF-8") != 0) {
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+}
+
+std::string errno_text(int err) {
+    return std::strerror(err);
+}
+
+attr_t attributes(std::uint8_t modifiers) {
+    attr_t a = WA_NORMAL;
+    if (modifiers & ui::BOLD) {
+        a |= WA_BOLD;
+    }
+    if (modifiers & ui::ITALIC) {
+        a |= WA_ITALIC;
+    }
+    if (modifiers & ui::UNDERLINED) {
+        a |= WA_UNDERLINE;
+    }
+    if (modifiers & ui::REVERSED) {
+        a |= WA_REVERSE;
+    }
+    return a;
+}
+
+// Waits up to `timeout` for input bytes.
+IoResult<bool> wait_input(int fd, std::chrono::nanoseconds timeout) {
+    pollfd p{fd, POLLIN, 0};
+    auto secs = std::chrono::duration_cast<std::chrono::seconds>(timeout);
+    timespec ts{static_cast<time_t>(secs.count()), static_cast<long>((timeout - secs).count())};
+    int r = ::ppoll(&p, 1, &ts, nullptr);
+    if (r < 0) {
+        if (errno == EINTR) {
+            return false; // a signal such as a size change; the next pass redraws
+        }
+        return IoError{errno_text(errno)};
+    }
+    if (r == 0) {
+        return false;
+    }
+    if (p.revents & POLLNVAL) {
+        return IoError{"the terminal input is not open"};
+    }
+    return true; // input, or a hang-up that the read will report
+}
+
+} // namespace
+
+void emergency_restore() {
+    if (!hook.armed) {
+        return;
+    }
+    hook.armed = 0;
+    ::tcsetattr(hook.in_fd, TCSANOW, &hook.saved);
+    if (hook.reset_len > 0) {
+        ssize_t ignored = ::write(hook.out_fd, hook.reset, hook.reset_len);
+        (void)ignored;
+    }
+}
+
+std::variant<std::unique_ptr<NcursesBackend>, IoError> NcursesBackend::open() {
+    use_utf8_locale();
+    std::unique_ptr<NcursesBackend> b(new NcursesBackend());
+    if (!::isatty(b->in_fd_)) {
+        return IoError{"standard input is not a terminal"};
+    }
+    if (!::isatty(b->out_fd_)) {
+        return IoError{"standard output is not a terminal"};
+    }
+    termios saved{};
+    if (::tcgetattr(b->in_fd_, &saved) != 0) {
+        return IoError{errno_text(errno)};
+    }
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0') {
+        return IoError{"TERM is not set"};
+    }
+    int status = 0;
+    if (setupterm(term, b->out_fd_, &status) != OK) {
+        if (status == -1) {
+            return IoError{"the terminfo database could not be found"};
+        }
+        return IoError{fmt::format("unknown terminal type \"{}\"", term)};
+    }
+    hook.in_fd = b->in_fd_;
+    hook.out_fd = b->out_fd_;
+    hook.saved = saved;
+    hook.reset_len = 0;
+    append_cap("sgr0");
+    append_cap("cnorm");
+    append_cap("rmcup");
+    del_curterm(cur_term);
+
+    install_handlers();
+    hook.armed = 1;
+    b->screen_ = newterm(term, stdout, stdin);
+    if (b->screen_ == nullptr) {
+        emergency_restore();
+        return IoError{fmt::format("cannot set up terminal type \"{}\"", term)};
+    }
+    set_term(b->screen_);
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, FALSE);
+    typeahead(-1);
+    leaveok(stdscr, TRUE);
+    b->cursor_hidden_ = curs_set(0) != ERR;
+
+    const char* no_color = std::getenv("NO_COLOR");
+    bool colours_off = no_color != nullptr && *no_color != '\0';
+    b->colours_.colours = 0;
+    if (!colours_off && has_colors() && start_color() == OK) {
+        b->default_colours_ = use_default_colors() == OK;
+        b->colours_.colours = COLORS >= 256 ? 256 : COLORS;
+    }
+    return b;
+}
+
+NcursesBackend::~NcursesBackend() {
+    restore();
+    if (cursor_hidden_) {
+        const char* cnorm = tigetstr(const_cast<char*>("cnorm"));
+        if (cnorm != nullptr && cnorm != reinterpret_cast<char*>(-1)) {
+            std::size_t n = std::strlen(cnorm);
+            if (::write(out_fd_, cnorm, n) != static_cast<ssize_t>(n)) {
+                std::fprintf(stderr, "Failed to show the cursor: %s\n", errno_text(errno).c_str());
+            }
+        }
+    }
+    if (screen_ != nullptr) {
+        delscreen(screen_);
+    }
+}
+
+void NcursesBackend::restore() {
+    if (restored_) {
+        return;
+    }
+    restored_ = true;
+    termios saved = hook.saved;
+    hook.armed = 0;
+    if (screen_ == nullptr) {
+        return;
+    }
+    if (endwin() == ERR) {
+        std::fputs("Failed to restore terminal: the screen could not be left\n", stderr);
+        return;
+    }
+    if (::tcsetattr(in_fd_, TCSADRAIN, &saved) != 0) {
+        std::fprintf(stderr, "Failed to restore terminal: %s\n", errno_text(errno).c_str());
+    }
+}
+
+IoResult<Size> NcursesBackend::size() {
+    winsize ws{};
+    if (::ioctl(out_fd_, TIOCGWINSZ, &ws) != 0) {
+        return IoError{errno_text(errno)};
+    }
+    if (ws.ws_col == 0 || ws.ws_row == 0) {
+        return Size{COLS, LINES};
+    }
+    return Size{ws.ws_col, ws.ws_row};
+}
+
+int NcursesBackend::pair_for(int fg, int bg) {
+    if (!default_colours_) {
+        fg = fg < 0 ? 7 : fg;
+        bg = bg < 0 ? 0 : bg;
+    }
+    if (fg < 0 && bg < 0) {
+        return 0;
+    }
+    auto it = pairs_.find({fg, bg});
+    if (it != pairs_.end()) {
+        return it->second;
+    }
+    if (next_pair_ >= COLOR_PAIRS || init_extended_pair(next_pair_, fg, bg) != OK) {
+        return 0;
+    }
+    pairs_.emplace(std::make_pair(fg, bg), next_pair_);
+    return next_pair_++;
+}
+
+std::optional<IoError> NcursesBackend::show(const ui::Buffer& frame) {
+    const int w = frame.area.width;
+    const int h = frame.area.height;
+    if (w <= 0 || h <= 0) {
+        return std::nullopt;
+    }
+    if (shown_.width != w || shown_.height != h) {
+        if (w != COLS || h != LINES) {
+            resize_term(h, w);
+        }
+        clearok(curscr, TRUE);
+        shown_ = Size{w, h};
+    }
+    std::vector<cchar_t> row;
+    row.reserve(static_cast<std::size_t>(w));
+    for (int y = 0; y < h && y < LINES; ++y) {
+        row.clear();
+        for (int x = 0; x < w && x < COLS; ++x) {
+            const ui::Cell& cell = frame.at(frame.area.x + x, frame.area.y + y);
+            if (cell.symbol == 0) {
+                continue;
+            }
+            const ui::Style s = adapt(cell.style, colours_);
+            int pair = s.fg || s.bg ? pair_for(s.fg ? *s.fg : -1, s.bg ? *s.bg : -1) : 0;
+            wchar_t text[2] = {static_cast<wchar_t>(cell.symbol), L'\0'};
+            cchar_t cc{};
+            setcchar(&cc, text, attributes(s.modifiers), 0, &pair);
+            row.push_back(cc);
+        }
+        mvwadd_wchnstr(stdscr, y, 0, row.data(), static_cast<int>(row.size()));
+    }
+    wnoutrefresh(stdscr);
+    if (doupdate() == ERR) {
+        return IoError{"the screen could not be updated"};
+    }
+    return std::nullopt;
+}
+
+std::optional<IoError> NcursesBackend::read_some() {
+    char bytes[4096];
+    ssize_t n = ::read(in_fd_, bytes, sizeof bytes);
+    if (n > 0) {
+        decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(n)));
+        return std::nullopt;
+    }
+    if (n == 0) {
+        return IoError{"the terminal closed its input"};
+    }
+    if (errno == EINTR || errno == EAGAIN) {
+        return std::nullopt;
+    }
+    return IoError{errno_text(errno)};
+}
+
+IoResult<bool> NcursesBackend::poll(std::chrono::nanoseconds timeout) {
+    if (!decoder_.ready.empty()) {
+        return true;
+    }
+    if (decoder_.waiting()) {
+        // A lone Esc or a sequence cut short: once the wait is over without
+        // more bytes, take it as it stands.
+        IoResult<bool> more =
+            wait_input(in_fd_, std::min<std::chrono::nanoseconds>(timeout, ESC_WAIT));
+        if (std::holds_alternative<IoError>(more) || std::get<bool>(more)) {
+            return more;
+        }
+        decoder_.flush();
+        return !decoder_.ready.empty();
+    }
+    return wait_input(in_fd_, timeout);
+}
+
+IoResult<Event> NcursesBackend::read() {
+    if (std::optional<Event> e = decoder_.next()) {
+        return *e;
+    }
+    if (std::optional<IoError> err = read_some()) {
+        return *err;
+    }
+    while (decoder_.ready.empty() && decoder_.waiting()) {
+        IoResult<bool> more = wait_input(in_fd_, ESC_WAIT);
+        if (const IoError* err = std::get_if<IoError>(&more)) {
+            return *err;
+        }
+        if (!std::get<bool>(more)) {
+            decoder_.flush();
+            break;
+        }
+        if (std::optional<IoError> err = read_some()) {
+            return *err;
+        }
+    }
+    if (std::optional<Event> e = decoder_.next()) {
+        return *e;
+    }
+    return Event{OtherEvent{}};
+}
+
+} // namespace tessary::term

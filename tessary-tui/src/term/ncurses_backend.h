@@ -1,0 +1,66 @@
+// The real terminal: ncursesw for output, our own decoder for input.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <variant>
+
+#include "backend.h"
+#include "colours.h"
+#include "decoder.h"
+
+typedef struct screen SCREEN;
+
+namespace tessary::term {
+
+class NcursesBackend final : public Backend {
+  public:
+    // Sets the terminal up on standard input and output: a UTF-8 locale
+    // (C.UTF-8 when the environment's is not UTF-8), the terminal type from
+    // TERM (an unknown type is an error), raw mode without echo, the
+    // alternate screen, a hidden cursor and the colours (none when NO_COLOR
+    // is set and not empty). Also arms the fatal-error handlers that put the
+    // terminal back if the program dies. On failure nothing stays changed.
+    static std::variant<std::unique_ptr<NcursesBackend>, IoError> open();
+
+    NcursesBackend(const NcursesBackend&) = delete;
+    NcursesBackend& operator=(const NcursesBackend&) = delete;
+    // Restores the terminal if that has not been done, then shows the cursor
+    // again; a failure writes "Failed to show the cursor: " and the error to
+    // standard error.
+    ~NcursesBackend() override;
+
+    // Leaves raw mode and the alternate screen; a failure writes "Failed to
+    // restore terminal: " and the error to standard error. Only the first
+    // call does anything.
+    void restore();
+
+    IoResult<Size> size() override;
+    std::optional<IoError> show(const ui::Buffer& frame) override;
+    IoResult<bool> poll(std::chrono::nanoseconds timeout) override;
+    IoResult<Event> read() override;
+
+  private:
+    NcursesBackend() = default;
+    int pair_for(int fg, int bg);
+    std::optional<IoError> read_some();
+
+    SCREEN* screen_ = nullptr;
+    int in_fd_ = 0;
+    int out_fd_ = 1;
+    bool restored_ = false;
+    bool cursor_hidden_ = false;
+    bool default_colours_ = true;
+    ColourSupport colours_;
+    Size shown_{-1, -1};
+    Decoder decoder_;
+    std::map<std::pair<int, int>, int> pairs_;
+    int next_pair_ = 1;
+};
+
+// Puts the terminal back from the fatal-error handlers' saved state (cooked
+// mode, normal screen, visible cursor). Safe to call when nothing is armed.
+void emergency_restore();
+
+} // namespace tessary::term

@@ -1,0 +1,132 @@
+// The judgement of a finished drill.
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "app.h"
+#include "curriculum.h"
+#include "draw.h"
+#include "keyboard.h"
+#include "layout.h"
+#include "palette.h"
+#include "paragraph.h"
+#include "widgets.h"
+
+namespace tessary::ui {
+
+namespace {
+
+Line message(const Outcome& o, const Unit& unit) {
+    const Style ok = style::fg(palette::GREEN, ITALIC);
+    const Style bad = style::fg(palette::RED, ITALIC);
+    if (o.passed) {
+        if (o.unit_completed) {
+            return Line(fmt::format("Unit complete: {} is yours.", unit.title), ok);
+        }
+        if (o.next) {
+            return Line(fmt::format("Next up: {}.", step_name(*o.next)), ok);
+        }
+        return Line("", style::fg(palette::GREY, ITALIC));
+    }
+    if (!o.next) {
+        return Line("", style::fg(palette::GREY, ITALIC));
+    }
+    if (*o.next == o.step) {
+        return Line("Once more, a little slower.", bad);
+    }
+    return Line(fmt::format("Back to {} for another round.", step_name(*o.next)), bad);
+}
+
+Line joined(std::vector<Span> a, const std::vector<Span>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return Line(std::move(a));
+}
+
+} // namespace
+
+void draw_outcome(Buffer& buf, const Rect& area, const TuiApp& app) {
+    if (!app.tutor.drill || !app.tutor.outcome) {
+        return;
+    }
+    const Outcome& o = *app.tutor.outcome;
+    const Record& r = o.record;
+    const ActiveDrill& d = *app.tutor.drill;
+    const Unit& unit = curriculum::STAGES[d.stage].units[d.unit];
+
+    const Rect box = centred(area, std::min(area.width, 72), 15);
+    buf.clear(box);
+    Block block = panel(o.passed ? fmt::format("{} passed", step_name(o.step))
+                                 : fmt::format("{} — not yet", step_name(o.step)));
+    block.render(buf, box);
+    const std::vector<Rect> bands =
+        split(block.inner(box), Direction::Vertical,
+              {Constraint::length(4), Constraint::length(3), Constraint::min(2),
+               Constraint::length(2), Constraint::length(1)});
+
+    Paragraph head;
+    head.alignment = Alignment::Center;
+    head.lines.push_back(Line(std::string(unit.title), style::fg(palette::GREY)));
+    head.lines.push_back(Line({
+        Span{fmt::format("{:.0f}", r.wpm), style::fg(palette::YELLOW, BOLD)},
+        Span{" wpm      ", style::fg(palette::GREY)},
+        Span{fmt::format("{:.1f}%", r.accuracy),
+             style::fg(o.passed ? palette::GREEN : palette::RED, BOLD)},
+        Span{" accuracy", style::fg(palette::GREY)},
+    }));
+    head.lines.push_back(message(o, unit));
+    head.render(buf, bands[0]);
+
+    auto inset = [](const Rect& band) { return band.inset(2, 0, 2, 0); };
+
+    if (bands[1].width >= 4) {
+        const Session& s = d.session;
+        std::size_t left = 0;
+        for (std::size_t i = 0; i < s.typed.size() && i < s.target.size(); ++i) {
+            left += s.typed[i] != s.target[i] ? 1 : 0;
+        }
+        Paragraph details;
+        details.lines.push_back(
+            joined(detail_row("raw speed", fmt::format("{:.0f} wpm", r.raw_wpm)),
+                   detail_row("time", fmt::format("{:.1f} s", r.secs))));
+        details.lines.push_back(
+            joined(detail_row("errors", fmt::format("{} ({} left)", r.errors, left)),
+                   detail_row("unit best",
+                              o.best_wpm ? fmt::format("{:.0f} wpm", *o.best_wpm) : "first try")));
+        details.render(buf, inset(bands[1]));
+    }
+
+    Paragraph reasons;
+    reasons.wrap = Wrap::Trimmed;
+    for (const std::string& reason : o.reasons) {
+        reasons.lines.push_back(Line({Span{"• ", style::fg(palette::RED)}, Span{reason, {}}}));
+    }
+    reasons.render(buf, inset(bands[2]));
+
+    Paragraph missed;
+    missed.wrap = Wrap::Trimmed;
+    Line line({Span{"Missed: ", style::fg(palette::GREY)}});
+    for (const MissedKey& k : o.missed) {
+        line.spans.push_back(Span{fmt::format(" {} ", keyboard::label(k.key)),
+                                  style::on(palette::BLACK, palette::RED, BOLD)});
+        line.spans.push_back(
+            Span{fmt::format(" {}/{}  ", k.errors, k.hits), style::fg(palette::GREY)});
+    }
+    if (o.missed.empty()) {
+        line.spans.push_back(Span{"nothing. Flawless.", style::fg(palette::GREEN)});
+    }
+    missed.lines.push_back(std::move(line));
+    missed.render(buf, inset(bands[3]));
+
+    const std::array<Hint, 4> hints = {
+        Hint{"Enter", o.new_badge        ? "celebrate"
+                      : o.unit_completed ? "next unit"
+                                         : "continue"},
+        Hint{"r", "retry"},
+        Hint{"s", "stats"},
+        Hint{"Esc", "overview"},
+    };
+    render_hints(buf, bands[4], hints);
+}
+
+} // namespace tessary::ui

@@ -1,0 +1,314 @@
+// The home screen: the course list, the selected unit, the learner's progress.
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "app.h"
+#include "curriculum.h"
+#include "draw.h"
+#include "keyboard.h"
+#include "layout.h"
+#include "palette.h"
+#include "paragraph.h"
+#include "utf8.h"
+#include "widgets.h"
+
+namespace tessary::ui {
+
+namespace {
+
+struct StateLook {
+    std::string_view symbol;
+    std::string_view word;
+    Colour colour;
+};
+
+// Indexed by UnitState.
+constexpr std::array<StateLook, 3> STATE_LOOKS = {{
+    {"○", "Locked", palette::DIM},
+    {"▼", "Ready to start", palette::YELLOW},
+    {"★", "Completed", palette::GREEN},
+}};
+
+const StateLook& look(UnitState s) {
+    return STATE_LOOKS[static_cast<std::size_t>(s)];
+}
+
+bool completed(const Profile& p, std::string_view id) {
+    return std::find(p.completed_units.begin(), p.completed_units.end(), id) !=
+           p.completed_units.end();
+}
+
+struct UnitRecords {
+    std::optional<double> best;
+    std::size_t attempts = 0;
+};
+
+UnitRecords records_of(const Profile& p, std::string_view id) {
+    UnitRecords r;
+    for (const Record& rec : p.sessions) {
+        if (rec.unit == id) {
+            ++r.attempts;
+            if (!r.best || rec.wpm > *r.best) {
+                r.best = rec.wpm;
+            }
+        }
+    }
+    return r;
+}
+
+std::string keys_text(std::string_view keys) {
+    std::vector<char32_t> chars = utf8::decode(keys);
+    std::string out;
+    for (std::size_t i = 0; i < chars.size() && i < 5; ++i) {
+        if (i > 0) {
+            out += ' ';
+        }
+        out += keyboard::label(chars[i]);
+    }
+    return out;
+}
+
+// The course list, and which of its lines holds the selected unit.
+std::vector<Line> lessons(const TuiApp& app, std::size_t& selected_line) {
+    const Tutor& t = app.tutor;
+    const Profile& p = t.profile;
+    const std::optional<UnitIndex> frontier = t.frontier();
+    std::vector<Line> lines;
+    selected_line = 0;
+    for (std::size_t s = 0; s < curriculum::STAGES.size(); ++s) {
+        const Stage& stage = curriculum::STAGES[s];
+        if (s > 0) {
+            lines.emplace_back();
+        }
+        const UnitState state = t.stage_state(s);
+        const StateLook& sl = look(state);
+        std::size_t done = 0;
+        for (const Unit& u : stage.units) {
+            done += completed(p, u.id) ? 1 : 0;
+        }
+        Line stage_line({
+            Span{fmt::format("{} {}", sl.symbol, stage.title), style::fg(sl.colour, BOLD)},
+            Span{fmt::format("   {}/{}", done, stage.units.size()), style::fg(palette::GREY)},
+        });
+        if (state == UnitState::Completed) {
+            stage_line.spans.push_back(
+                Span{fmt::format("   {} badge", stage.badge), style::fg(palette::GREEN, ITALIC)});
+        }
+        lines.push_back(std::move(stage_line));
+        for (std::size_t u = 0; u < stage.units.size(); ++u) {
+            const Unit& unit = stage.units[u];
+            std::string_view mark = "·";
+            Colour colour = palette::DIM;
+            if (completed(p, unit.id)) {
+                mark = "✓";
+                colour = palette::GREEN;
+            } else if (t.config.allow_skipping || frontier == UnitIndex{s, u}) {
+                mark = "▶";
+                colour = palette::YELLOW;
+            }
+            const UnitRecords rec = records_of(p, unit.id);
+            std::string best = rec.best
+                                   ? fmt::format(" {:>7}", fmt::format("{:.0f} wpm", *rec.best))
+                                   : std::string(8, ' ');
+            std::string row = fmt::format("  {} {} {}", mark, pad_right(unit.title, 21),
+                                          pad_right(keys_text(unit.keys), 10));
+            const bool selected = app.selection == UnitIndex{s, u};
+            if (selected) {
+                selected_line = lines.size();
+            }
+            lines.push_back(Line({
+                Span{std::move(row), selected ? style::on(palette::BLACK, palette::YELLOW, BOLD)
+                                              : style::fg(colour)},
+                Span{std::move(best), style::fg(selected ? palette::YELLOW : palette::GREY)},
+            }));
+        }
+    }
+    return lines;
+}
+
+void draw_lessons(Buffer& buf, const Rect& area, const TuiApp& app) {
+    Block block = panel("Lessons");
+    block.render(buf, area);
+    const Rect inner = block.inner(area);
+    std::size_t selected = 0;
+    std::vector<Line> lines = lessons(app, selected);
+    const std::size_t total = lines.size();
+    const std::size_t h = static_cast<std::size_t>(inner.height);
+    std::size_t first = 0;
+    if (total > h) {
+        std::size_t half = h / 2;
+        first = std::min(selected > half ? selected - half : 0, total - h);
+    }
+    Paragraph p;
+    p.lines.assign(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(first)),
+                   std::make_move_iterator(lines.end()));
+    p.render(buf, inner);
+}
+
+void draw_unit(Buffer& buf, const Rect& area, const TuiApp& app) {
+    const Tutor& t = app.tutor;
+    const UnitIndex sel = app.selection;
+    const Stage& stage = curriculum::STAGES[sel.stage];
+    const Unit& unit = stage.units[sel.unit];
+    const StateLook& sl = look(t.unit_state(sel.stage, sel.unit));
+    Paragraph p;
+    p.block = panel("Unit");
+    p.wrap = Wrap::Trimmed;
+    p.lines.push_back(Line({
+        Span{fmt::format("{} › ", stage.title), style::fg(palette::GREY)},
+        Span{std::string(unit.title), style::mods(BOLD)},
+    }));
+    p.lines.push_back(Line(std::string(sl.word), style::fg(sl.colour, BOLD)));
+    p.lines.emplace_back();
+    p.lines.push_back(Line(std::string(unit.intro)));
+    p.lines.emplace_back();
+    const std::vector<char32_t> keys = utf8::decode(unit.keys);
+    if (!keys.empty()) {
+        p.lines.push_back(key_chips("New: ", keys, palette::YELLOW));
+    }
+    std::vector<char32_t> known;
+    for (char32_t c : curriculum::pool(sel.stage, sel.unit)) {
+        if (c != U' ' && std::find(keys.begin(), keys.end(), c) == keys.end()) {
+            known.push_back(c);
+        }
+    }
+    if (!known.empty()) {
+        Line line = key_chips("Known: ", known, palette::DARK_GREY);
+        line.style = style::fg(palette::BASIC_GREY);
+        p.lines.push_back(std::move(line));
+    }
+    const UnitRecords rec = records_of(t.profile, unit.id);
+    if (rec.best) {
+        p.lines.emplace_back();
+        p.lines.push_back(Line({
+            Span{"Best ", style::fg(palette::GREY)},
+            Span{fmt::format("{:.0f} wpm", *rec.best), style::fg(palette::YELLOW)},
+            Span{fmt::format("   {} attempts", rec.attempts), style::fg(palette::GREY)},
+        }));
+    }
+    p.render(buf, area);
+}
+
+void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
+    const Tutor& t = app.tutor;
+    const Profile& prof = t.profile;
+    Paragraph p;
+    p.block = panel("Progress");
+    p.wrap = Wrap::Trimmed;
+    p.lines.push_back(Line({
+        Span{"Units    ", style::fg(palette::GREY)},
+        Span{fmt::format("{} of {}", prof.completed_units.size(), 54), {}},
+    }));
+    const std::optional<double> recent = prof.recent_wpm(10);
+    p.lines.push_back(Line({
+        Span{"Sessions ", style::fg(palette::GREY)},
+        Span{fmt::format("{}", prof.sessions.size()), {}},
+        Span{"     Recent ", style::fg(palette::GREY)},
+        Span{recent ? fmt::format("{:.0f} wpm", *recent) : std::string("—"), {}},
+    }));
+    p.lines.emplace_back();
+    Line badges({Span{"Badges   ", style::fg(palette::GREY)}});
+    bool any = false;
+    for (const Stage& stage : curriculum::STAGES) {
+        if (prof.has_badge(stage.id)) {
+            any = true;
+            badges.spans.push_back(Span{fmt::format(" ★ {} ", stage.badge),
+                                        style::on(palette::BLACK, palette::GREEN, BOLD)});
+            badges.spans.push_back(Span{" ", {}});
+        }
+    }
+    if (!any) {
+        badges.spans.push_back(Span{"none yet", style::fg(palette::GREY, ITALIC)});
+    }
+    p.lines.push_back(std::move(badges));
+    p.lines.emplace_back();
+    if (std::optional<UnitIndex> f = t.frontier()) {
+        const Stage& stage = curriculum::STAGES[f->stage];
+        std::size_t left = 0;
+        for (const Unit& u : stage.units) {
+            left += completed(prof, u.id) ? 0 : 1;
+        }
+        std::string unlock =
+            f->stage + 1 < curriculum::STAGES.size()
+                ? fmt::format(" and unlock {}", curriculum::STAGES[f->stage + 1].title)
+                : std::string();
+        p.lines.push_back(Line({
+            Span{"Next reward  ", style::fg(palette::GREY)},
+            Span{fmt::format("{} more unit{} in {} to earn the {} badge{}.", left,
+                             left == 1 ? "" : "s", stage.title, stage.badge, unlock),
+                 {}},
+        }));
+    }
+    const std::vector<WeakKey> weak = prof.weak_keys(6, 5);
+    if (!weak.empty()) {
+        p.lines.emplace_back();
+        Line line({Span{"Weak keys ", style::fg(palette::GREY)}});
+        for (const WeakKey& k : weak) {
+            line.spans.push_back(Span{fmt::format(" {} ", keyboard::label(k.key)),
+                                      style::on(palette::BLACK, palette::RED, BOLD)});
+            line.spans.push_back(
+                Span{fmt::format(" {:.0f}%  ", k.miss_rate * 100.0), style::fg(palette::GREY)});
+        }
+        p.lines.push_back(std::move(line));
+    }
+    if (!t.notice) {
+        p.render(buf, area);
+        return;
+    }
+    const Line notice(*t.notice, style::fg(palette::RED));
+    const Rect inner = p.block->inner(area);
+    int used = 0;
+    for (const Line& line : p.lines) {
+        used += static_cast<int>(layout_line(line, inner.width, p.wrap).size());
+    }
+    const int notice_rows =
+        std::min(inner.height, static_cast<int>(layout_line(notice, inner.width, p.wrap).size()));
+    if (used + 1 + notice_rows <= inner.height) {
+        p.lines.emplace_back();
+        p.lines.push_back(notice);
+        p.render(buf, area);
+        return;
+    }
+    // The notice is the only report of a refused start or a failed save: on a
+    // short panel it keeps the bottom rows and the other lines give way.
+    p.render(buf, area);
+    const Rect bottom{inner.x, inner.y + inner.height - notice_rows, inner.width, notice_rows};
+    buf.clear(bottom);
+    Paragraph n;
+    n.wrap = p.wrap;
+    n.lines.push_back(notice);
+    n.render(buf, bottom);
+}
+
+} // namespace
+
+void draw_overview(Buffer& buf, const Rect& area, const TuiApp& app) {
+    const std::vector<Rect> rows =
+        split(area, Direction::Vertical,
+              {Constraint::length(3), Constraint::min(5), Constraint::length(1)});
+    Paragraph header;
+    header.alignment = Alignment::Center;
+    header.lines = {
+        Line("T E S S A R Y", style::fg(palette::YELLOW, BOLD)),
+        Line("one key at a time", style::fg(palette::GREY, ITALIC)),
+    };
+    header.render(buf, rows[0]);
+
+    const std::vector<Rect> cols = split(rows[1], Direction::Horizontal,
+                                         {Constraint::percentage(50), Constraint::percentage(50)});
+    draw_lessons(buf, cols[0], app);
+    const std::vector<Rect> right = split(cols[1], Direction::Vertical,
+                                          {Constraint::percentage(55), Constraint::percentage(45)});
+    draw_unit(buf, right[0], app);
+    draw_progress(buf, right[1], app);
+
+    const std::array<Hint, 7> hints = {
+        Hint{"↑↓", "choose"},  Hint{"Enter", "start"}, Hint{"n", "next up"}, Hint{"s", "stats"},
+        Hint{"o", "settings"}, Hint{"?", "help"},      Hint{"q", "quit"},
+    };
+    render_hints(buf, rows[2], hints);
+}
+
+} // namespace tessary::ui

@@ -1,0 +1,182 @@
+#include "paragraph.h"
+
+#include "utf8.h"
+#include "width.h"
+
+namespace tessary::ui {
+
+namespace {
+
+Row glyphs_of(const Line& line) {
+    Row out;
+    for (const Span& span : line.spans) {
+        Style style = line.style.patch(span.style);
+        for (char32_t c : utf8::decode(span.text)) {
+            int w = char_width(c);
+            if (w > 0) {
+                out.push_back(Glyph{c, style, w});
+            }
+        }
+    }
+    return out;
+}
+
+int row_width(const Row& row) {
+    int w = 0;
+    for (const Glyph& g : row) {
+        w += g.width;
+    }
+    return w;
+}
+
+struct Wrapper {
+    int width;
+    bool trimmed;
+    std::vector<Row> rows;
+    Row cur;
+    int cur_w = 0;
+
+    void push_row() {
+        rows.push_back(std::move(cur));
+        cur.clear();
+        cur_w = 0;
+    }
+
+    // Places glyphs one by one, starting new rows as each fills up.
+    void place(const Row& word, std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            const Glyph& g = word[i];
+            if (cur_w + g.width > width && !cur.empty()) {
+                push_row();
+            }
+            if (g.width > width) {
+                continue; // a wide character in a one-cell area
+            }
+            cur.push_back(g);
+            cur_w += g.width;
+        }
+    }
+
+    // Blanks at the end of the current row, as many as fit.
+    void append_blanks(const Row& glyphs, std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end && cur_w + glyphs[i].width <= width; ++i) {
+            cur.push_back(glyphs[i]);
+            cur_w += glyphs[i].width;
+        }
+    }
+
+    std::vector<Row> run(const Row& glyphs) {
+        std::size_t i = 0;
+        std::size_t n = glyphs.size();
+        bool line_start = true;
+        std::size_t blank_begin = 0;
+        std::size_t blank_end = 0; // pending blanks [blank_begin, blank_end)
+        while (i < n) {
+            std::size_t j = i;
+            bool blank = glyphs[i].c == U' ';
+            while (j < n && (glyphs[j].c == U' ') == blank) {
+                ++j;
+            }
+            if (blank) {
+                if (line_start && !trimmed) {
+                    place(glyphs, i, j);
+                } else {
+                    blank_begin = i;
+                    blank_end = j;
+                }
+            } else {
+                int word_w = 0;
+                for (std::size_t k = i; k < j; ++k) {
+                    word_w += glyphs[k].width;
+                }
+                int blanks_w = 0;
+                for (std::size_t k = blank_begin; k < blank_end; ++k) {
+                    blanks_w += glyphs[k].width;
+                }
+                if (cur.empty()) {
+                    place(glyphs, i, j);
+                } else if (cur_w + blanks_w + word_w <= width) {
+                    place(glyphs, blank_begin, blank_end);
+                    place(glyphs, i, j);
+                } else {
+                    if (!trimmed) {
+                        append_blanks(glyphs, blank_begin, blank_end);
+                    }
+                    push_row();
+                    place(glyphs, i, j);
+                }
+                blank_begin = blank_end = 0;
+            }
+            line_start = false;
+            i = j;
+        }
+        if (!trimmed) {
+            append_blanks(glyphs, blank_begin, blank_end);
+        }
+        push_row();
+        return std::move(rows);
+    }
+};
+
+void draw_row(Buffer& buf, const Rect& area, int y, const Row& row, Alignment alignment) {
+    int w = row_width(row);
+    int x = area.x;
+    if (alignment == Alignment::Center && w < area.width) {
+        x += (area.width - w) / 2;
+    }
+    for (const Glyph& g : row) {
+        if (x + g.width > area.right()) {
+            break;
+        }
+        buf.put(x, y, g.c, g.style);
+        x += g.width;
+    }
+}
+
+} // namespace
+
+std::vector<Row> layout_line(const Line& line, int width, Wrap wrap) {
+    if (width < 1) {
+        return {};
+    }
+    Row glyphs = glyphs_of(line);
+    if (wrap == Wrap::None) {
+        return {std::move(glyphs)};
+    }
+    Wrapper w{width, wrap == Wrap::Trimmed, {}, {}, 0};
+    return w.run(glyphs);
+}
+
+void render_line(Buffer& buf, const Rect& area, const Line& line, Alignment fallback) {
+    if (area.empty()) {
+        return;
+    }
+    draw_row(buf, area, area.y, glyphs_of(line), line.alignment.value_or(fallback));
+}
+
+void Paragraph::render(Buffer& buf, const Rect& area) const {
+    Rect inner = area;
+    if (block) {
+        block->render(buf, area);
+        inner = block->inner(area);
+    }
+    if (inner.empty()) {
+        return;
+    }
+    int y = inner.y;
+    for (const Line& line : lines) {
+        if (y >= inner.bottom()) {
+            break;
+        }
+        Alignment a = line.alignment.value_or(alignment);
+        for (const Row& row : layout_line(line, inner.width, wrap)) {
+            if (y >= inner.bottom()) {
+                break;
+            }
+            draw_row(buf, inner, y, row, a);
+            ++y;
+        }
+    }
+}
+
+} // namespace tessary::ui

@@ -1,0 +1,61 @@
+// Lines of styled text laid out in a rectangle.
+//
+// Layout rules, exact to the cell:
+// - Lines are drawn from the top row of the area, one or more rows each;
+//   rows below the area are not drawn.
+// - Each cell of a span takes the line's style with the span's style patched
+//   over it; cells that no span covers are not touched.
+// - A row is placed by its line's alignment (or the paragraph's): left at the
+//   area's left edge; centred at (area width - row width) / 2 columns from it,
+//   rounded down, so an odd spare cell falls on the right. A row wider than
+//   the area starts at the left edge and is cut at the right edge.
+// - Wrap::None: every line is one row, cut at the right edge.
+// - Wrapping breaks a line into rows of at most the area's width. A word is a
+//   run of characters other than the blank (U+0020); blanks between words are
+//   kept. A word goes onto the current row when it fits there after the blanks
+//   before it, otherwise it starts the next row; a word wider than a whole row
+//   is cut into pieces that fill rows. An empty line takes one empty row.
+//   - Wrap::Trimmed: rows hold no blanks at their start or end; blanks before
+//     the first word of a row and after its last word are dropped, so a row
+//     centres by its visible text.
+//   - Wrap::Untrimmed: blanks at the start of the line are kept (they are
+//     placed like a word); blanks at a break stay at the end of the row they
+//     follow as far as they fit there, and the next row starts with the word.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "block.h"
+#include "buffer.h"
+#include "text.h"
+
+namespace tessary::ui {
+
+enum class Wrap { None, Trimmed, Untrimmed };
+
+// One character of a laid-out row, with its resolved style.
+struct Glyph {
+    char32_t c = U' ';
+    Style style;
+    int width = 1;
+};
+
+using Row = std::vector<Glyph>;
+
+// The rows of one line at the given width (width < 1 gives no rows).
+std::vector<Row> layout_line(const Line& line, int width, Wrap wrap);
+
+// Draws one line, not wrapped, into the top row of `area`.
+void render_line(Buffer& buf, const Rect& area, const Line& line, Alignment fallback);
+
+struct Paragraph {
+    std::vector<Line> lines;
+    std::optional<Block> block;
+    Alignment alignment = Alignment::Left;
+    Wrap wrap = Wrap::None;
+
+    void render(Buffer& buf, const Rect& area) const;
+};
+
+} // namespace tessary::ui

@@ -1,0 +1,58 @@
+// Colours and styles of a terminal cell.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace tessary::ui {
+
+// An index into the terminal's 256-colour palette. The basic colours keep
+// their usual numbers: black 0, grey 7, white (bright) 15.
+using Colour = std::uint8_t;
+
+// Modifier bits of a style.
+enum Modifier : std::uint8_t {
+    BOLD = 1,
+    ITALIC = 2,
+    UNDERLINED = 4,
+    REVERSED = 8,
+};
+
+struct Style {
+    std::optional<Colour> fg;
+    std::optional<Colour> bg;
+    std::uint8_t modifiers = 0;
+
+    friend bool operator==(const Style&, const Style&) = default;
+
+    // `over` laid on top: its colours replace ours where it sets them, its
+    // modifiers are added to ours.
+    Style patch(const Style& over) const {
+        Style s = *this;
+        if (over.fg) {
+            s.fg = over.fg;
+        }
+        if (over.bg) {
+            s.bg = over.bg;
+        }
+        s.modifiers |= over.modifiers;
+        return s;
+    }
+};
+
+namespace style {
+constexpr Style fg(Colour c, std::uint8_t modifiers = 0) {
+    return Style{c, std::nullopt, modifiers};
+}
+constexpr Style on(Colour fg, Colour bg, std::uint8_t modifiers = 0) {
+    return Style{fg, bg, modifiers};
+}
+constexpr Style bg(Colour c) {
+    return Style{std::nullopt, c, 0};
+}
+constexpr Style mods(std::uint8_t modifiers) {
+    return Style{std::nullopt, std::nullopt, modifiers};
+}
+} // namespace style
+
+} // namespace tessary::ui

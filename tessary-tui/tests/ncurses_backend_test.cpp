@@ -1,0 +1,209 @@
+// The real backend on a pseudo-terminal: set-up, and key input through the
+// decoder with the Esc wait.
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "term/ncurses_backend.h"
+
+namespace tessary::term {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string describe(const Key& k) {
+    return fmt::format("{} {} {} {}", static_cast<int>(k.code), static_cast<std::uint32_t>(k.ch),
+                       k.f, k.mods);
+}
+
+[[gnu::noinline]] void throw_boom() {
+    throw std::runtime_error("boom");
+}
+
+// An exception escaping a noexcept function ends in std::terminate, where no
+// test framework can catch it.
+void die_of_an_uncaught_exception() noexcept {
+    throw_boom();
+}
+
+// The child: opens the backend on its terminal and reports each key press on
+// `out`, one line each, until Ctrl+C; or, when `crash`, dies of an uncaught
+// exception once the terminal is set up.
+[[noreturn]] void child(int out, bool crash) {
+    ::setenv("TERM", "xterm-256color", 1);
+    auto opened = NcursesBackend::open();
+    if (auto* e = std::get_if<IoError>(&opened)) {
+        std::string line = "error " + e->description + "\n";
+        (void)!::write(out, line.data(), line.size());
+        ::_exit(2);
+    }
+    auto& backend = std::get<std::unique_ptr<NcursesBackend>>(opened);
+    (void)!::write(out, "ready\n", 6);
+    if (crash) {
+        die_of_an_uncaught_exception();
+    }
+    for (;;) {
+        IoResult<bool> ready = backend->poll(50ms);
+        if (std::holds_alternative<IoError>(ready)) {
+            ::_exit(3);
+        }
+        if (!std::get<bool>(ready)) {
+            continue;
+        }
+        IoResult<Event> event = backend->read();
+        if (std::holds_alternative<IoError>(event)) {
+            ::_exit(4);
+        }
+        if (const Key* k = std::get_if<Key>(&std::get<Event>(event))) {
+            std::string line = describe(*k) + "\n";
+            (void)!::write(out, line.data(), line.size());
+            if (k->code == KeyCode::Char && k->ch == U'c' && k->ctrl()) {
+                break;
+            }
+        }
+    }
+    backend->restore();
+    backend.reset();
+    ::_exit(0);
+}
+
+class Pty : public ::testing::Test {
+  protected:
+    void start(bool crash = false) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        winsize ws{24, 80, 0, 0};
+        pid_ = ::forkpty(&master_, nullptr, nullptr, &ws);
+        ASSERT_GE(pid_, 0);
+        if (pid_ == 0) {
+            ::close(fds[0]);
+            child(fds[1], crash);
+        }
+        ::close(fds[1]);
+        reports_ = fds[0];
+        ::fcntl(master_, F_SETFL, O_NONBLOCK);
+    }
+    void TearDown() override {
+        if (pid_ > 0) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == 0) {
+                ::kill(pid_, SIGKILL);
+                ::waitpid(pid_, &status, 0);
+            }
+        }
+        ::close(master_);
+        ::close(reports_);
+    }
+    // The next report line, draining the child's screen output meanwhile.
+    std::string next_line(std::chrono::milliseconds timeout = 3000ms) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        for (;;) {
+            std::size_t nl = pending_.find('\n');
+            if (nl != std::string::npos) {
+                std::string line = pending_.substr(0, nl);
+                pending_.erase(0, nl + 1);
+                return line;
+            }
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                return "timeout";
+            }
+            pollfd p[2] = {{reports_, POLLIN, 0}, {master_, POLLIN, 0}};
+            ::poll(p, 2, static_cast<int>(left.count()));
+            char buf[4096];
+            if (p[1].revents & POLLIN) {
+                ssize_t n = ::read(master_, buf, sizeof buf);
+                if (n > 0) {
+                    screen_.append(buf, static_cast<std::size_t>(n));
+                }
+            }
+            if (p[0].revents & (POLLIN | POLLHUP)) {
+                ssize_t n = ::read(reports_, buf, sizeof buf);
+                if (n <= 0) {
+                    return "closed";
+                }
+                pending_.append(buf, static_cast<std::size_t>(n));
+            }
+        }
+    }
+    void send(std::string_view bytes) {
+        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    int exit_status() {
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    pid_t pid_ = -1;
+    int master_ = -1;
+    int reports_ = -1;
+    std::string pending_;
+    std::string screen_; // what the child wrote to its terminal
+};
+
+TEST_F(Pty, KeysArriveDecodedAndALoneEscWaitsItsTurn) {
+    start();
+    ASSERT_EQ(next_line(), "ready");
+    const auto k = [](Key key) { return describe(key); };
+
+    // A lone Esc is reported once the wait has passed without more bytes.
+    auto sent = std::chrono::steady_clock::now();
+    send("\x1b");
+    EXPECT_EQ(next_line(), k(Key::of(KeyCode::Esc)));
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, ESC_WAIT);
+    // Esc and a key together are Alt with that key.
+    send("\x1bx");
+    EXPECT_EQ(next_line(), k(Key::character(U'x', ALT)));
+    send("\x1bOP\x1b[1;5A\x7f\x08\r");
+    EXPECT_EQ(next_line(), k(Key::function(1)));
+    EXPECT_EQ(next_line(), k(Key::of(KeyCode::Up, CTRL)));
+    EXPECT_EQ(next_line(), k(Key::of(KeyCode::Backspace)));
+    EXPECT_EQ(next_line(), k(Key::character(U'h', CTRL)));
+    EXPECT_EQ(next_line(), k(Key::of(KeyCode::Enter)));
+    send("é");
+    EXPECT_EQ(next_line(), k(Key::character(U'é')));
+    // In raw mode Ctrl+C is a key like any other.
+    send("\x03");
+    EXPECT_EQ(next_line(), k(Key::character(U'c', CTRL)));
+    EXPECT_EQ(exit_status(), 0);
+}
+
+TEST_F(Pty, AFatalErrorRestoresTheTerminalFirst) {
+    start(true);
+    ASSERT_EQ(next_line(), "ready");
+    EXPECT_EQ(next_line(), "closed");
+    EXPECT_EQ(exit_status(), 101);
+    // Drain what is left of the child's output.
+    char buf[4096];
+    for (ssize_t n; (n = ::read(master_, buf, sizeof buf)) > 0;) {
+        screen_.append(buf, static_cast<std::size_t>(n));
+    }
+    const std::size_t entered = screen_.find("\x1b[?1049h");
+    const std::size_t left = screen_.rfind("\x1b[?1049l");
+    const std::size_t report = screen_.find("fatal error: boom");
+    ASSERT_NE(entered, std::string::npos);
+    ASSERT_NE(left, std::string::npos);
+    ASSERT_NE(report, std::string::npos);
+    EXPECT_LT(entered, left);
+    EXPECT_LT(left, report); // the normal screen is back before the report
+    termios now{};
+    ASSERT_EQ(::tcgetattr(master_, &now), 0);
+    EXPECT_TRUE(now.c_lflag & ICANON);
+    EXPECT_TRUE(now.c_lflag & ECHO);
+}
+
+} // namespace
+} // namespace tessary::term
