@@ -13,8 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "json_sax.h"
 #include "utf8.h"
 
 namespace tessary::profile_json {
@@ -27,7 +26,6 @@ namespace {
 // a document would keep only the last of two equal member names, which must
 // make the file unreadable here.
 
-using json = nlohmann::json;
 using KeyMap = std::map<std::string, KeyStats>;
 
 struct Skip {};   // a member of no interest: any well-formed value will do
@@ -149,9 +147,10 @@ struct Frame {
     Slot pending = Refuse{}; // object: where the value of the current member goes
 };
 
-class Reader {
-  public:
-    explicit Reader(Profile& out) : out_(out) {}
+} // namespace
+
+struct Reader::State {
+    explicit State(Profile& out) : out_(out) {}
 
     bool complete() const { return started_ && stack_.empty(); }
 
@@ -161,11 +160,11 @@ class Reader {
 
     // The parser gives only numbers with a minus sign here, -0 included; no
     // unsigned field takes them.
-    bool number_integer(json::number_integer_t v) {
+    bool number_integer(std::int64_t v) {
         return store<double>(take_slot(), static_cast<double>(v));
     }
 
-    bool number_unsigned(json::number_unsigned_t v) {
+    bool number_unsigned(std::uint64_t v) {
         Slot s = take_slot();
         if (auto p = std::get_if<std::uint32_t*>(&s)) {
             if (v > std::numeric_limits<std::uint32_t>::max()) {
@@ -181,18 +180,16 @@ class Reader {
         return store<double>(s, static_cast<double>(v));
     }
 
-    bool number_float(json::number_float_t v, const json::string_t&) {
+    bool number_float(double v) {
         if (!std::isfinite(v)) {
             return false;
         }
         return store<double>(take_slot(), v);
     }
 
-    bool string(json::string_t& v) { return store<std::string>(take_slot(), std::move(v)); }
+    bool string(std::string& v) { return store<std::string>(take_slot(), std::move(v)); }
 
-    bool binary(json::binary_t&) { return false; }
-
-    bool start_object(std::size_t) {
+    bool start_object() {
         Slot s = take_slot();
         if (!is_record(s) && !std::holds_alternative<KeyMap*>(s) &&
             !std::holds_alternative<Skip>(s)) {
@@ -202,7 +199,7 @@ class Reader {
         return true;
     }
 
-    bool key(json::string_t& name) {
+    bool key(std::string& name) {
         Frame& f = stack_.back();
         return std::visit(
             [&](auto c) {
@@ -248,7 +245,7 @@ class Reader {
             f.container);
     }
 
-    bool start_array(std::size_t) {
+    bool start_array() {
         Slot s = take_slot();
         if (!is_record(s) && !is_list(s) && !std::holds_alternative<Skip>(s)) {
             return false;
@@ -268,10 +265,6 @@ class Reader {
                 }
             },
             f.container);
-    }
-
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
-        return false;
     }
 
   private:
@@ -326,6 +319,48 @@ class Reader {
     std::vector<Frame> stack_;
     bool started_ = false;
 };
+
+Reader::Reader(Profile& out) : state_(std::make_unique<State>(out)) {}
+Reader::~Reader() = default;
+
+bool Reader::null() {
+    return state_->null();
+}
+bool Reader::boolean(bool v) {
+    return state_->boolean(v);
+}
+bool Reader::number_integer(std::int64_t v) {
+    return state_->number_integer(v);
+}
+bool Reader::number_unsigned(std::uint64_t v) {
+    return state_->number_unsigned(v);
+}
+bool Reader::number_float(double v) {
+    return state_->number_float(v);
+}
+bool Reader::string(std::string& v) {
+    return state_->string(v);
+}
+bool Reader::start_object() {
+    return state_->start_object();
+}
+bool Reader::key(std::string& name) {
+    return state_->key(name);
+}
+bool Reader::end_object() {
+    return state_->end_object();
+}
+bool Reader::start_array() {
+    return state_->start_array();
+}
+bool Reader::end_array() {
+    return state_->end_array();
+}
+bool Reader::complete() const {
+    return state_->complete();
+}
+
+namespace {
 
 // Well-formed UTF-8; ASCII, nearly all of the file, is passed over a word at a time.
 bool valid_utf8(std::string_view text) {
@@ -548,17 +583,21 @@ void put_badge(std::string& out, int level, const Badge& b) {
 
 } // namespace
 
-std::optional<Profile> read(std::string_view text) {
-    // The parser would pass over a byte-order mark; the file format has none.
+std::optional<Profile> read_with(std::string_view text, Parse parse) {
+    // Some parsers pass over a byte-order mark; the file format has none.
     if (text.starts_with("\xEF\xBB\xBF") || !valid_utf8(text)) {
         return std::nullopt;
     }
     Profile profile;
     Reader reader(profile);
-    if (!json::sax_parse(text.data(), text.data() + text.size(), &reader) || !reader.complete()) {
+    if (!parse(text, reader) || !reader.complete()) {
         return std::nullopt;
     }
     return profile;
+}
+
+std::optional<Profile> read(std::string_view text) {
+    return read_with(text, [](std::string_view t, Reader& r) { return json_sax::parse(t, r); });
 }
 
 Written write_with_records(const Profile& profile) {

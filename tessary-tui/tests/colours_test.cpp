@@ -43,6 +43,10 @@ TEST(Colours, WithoutColoursKeepsModifiersAndMarksByReversing) {
     EXPECT_EQ(adapt(ui::style::bg(palette::DARK), none), Style{});
     EXPECT_EQ(adapt(ui::style::on(palette::BLACK, palette::YELLOW, ui::BOLD), none),
               (Style{std::nullopt, std::nullopt, ui::BOLD | ui::REVERSED}));
+    // Finger colours are decoration: plain, so the lit key still stands out.
+    for (ui::Colour finger : palette::FINGER) {
+        EXPECT_EQ(adapt(ui::style::on(palette::WHITE, finger), none), Style{}) << int(finger);
+    }
 }
 
 } // namespace

@@ -77,7 +77,9 @@ TEST(Wrap, BreaksAtWordsAndTrimsOrKeepsBlanks) {
     using V = std::vector<std::string>;
     EXPECT_EQ(rows_of(Line("the cat  sat on the mat"), 8, Wrap::Trimmed),
               (V{"the cat", "sat on", "the mat"}));
-    EXPECT_EQ(rows_of(Line("   lead and trail   "), 9, Wrap::Trimmed), (V{"lead and", "trail"}));
+    // Blanks at the end of the line stay as far as they fit.
+    EXPECT_EQ(rows_of(Line("   lead and trail   "), 9, Wrap::Trimmed), (V{"lead and", "trail   "}));
+    EXPECT_EQ(rows_of(Line("   "), 9, Wrap::Trimmed), (V{""}));
     // Untrimmed: the line's own indent stays; blanks at a break end the row.
     EXPECT_EQ(rows_of(Line("     indented text here"), 14, Wrap::Untrimmed),
               (V{"     indented ", "text here"}));
@@ -105,6 +107,17 @@ TEST(Paragraph, AlignsCutsAndStylesCells) {
     EXPECT_EQ(buf.at(4, 0).style, (Style{1, 4, 0}));
     EXPECT_EQ(buf.at(6, 0).style, (Style{2, 4, BOLD}));
     EXPECT_EQ(buf.at(3, 0).style, Style{});
+
+    // A trimmed row keeps a styled blank at the end of its line (a chip's
+    // right edge) but centres by its visible text.
+    Buffer chips = Buffer::blank(Rect{0, 0, 8, 1});
+    Paragraph q;
+    q.alignment = Alignment::Center;
+    q.wrap = Wrap::Trimmed;
+    q.lines = {Line({Span{"ab", {}}, Span{" ", style::bg(3)}})};
+    q.render(chips, chips.area);
+    EXPECT_EQ(chips.row_text(0), "   ab   ");
+    EXPECT_EQ(chips.at(5, 0).style, style::bg(3));
 }
 
 TEST(Block, DrawsBorderTitleAndPadsTheInside) {

@@ -229,6 +229,10 @@ TEST_F(Screens, IntroOfAStageFirstUnit) {
     ui::Buffer buf = render(app, 80, 24);
     EXPECT_TRUE(shows(buf, "New key:  f   j "));
     EXPECT_EQ(style_of(buf, " f   j "), CHIP_YELLOW);
+    // The last chip of the line keeps its right edge.
+    auto chip = find(buf, " j ");
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(buf.at(chip->first + 2, chip->second).style, CHIP_YELLOW);
     EXPECT_EQ(style_of(buf, "Finger: left index finger"), style::fg(palette::GREY));
     EXPECT_TRUE(shows(buf, "Steps: Meet the key → Blend → Real words → Checkpoint"));
     EXPECT_EQ(style_of(buf, "Press any key to begin."), style::fg(palette::YELLOW, ui::BOLD));

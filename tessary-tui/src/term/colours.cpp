@@ -118,7 +118,10 @@ ui::Style adapt(const ui::Style& style, const ColourSupport& support) {
     if (support.colours < 8) {
         s.fg.reset();
         s.bg.reset();
-        if (style.bg && luminance(*style.bg) > luminance(239)) {
+        // Dark or default text on a bright ground is a mark; light text on a
+        // finger colour is decoration, and reversing it would drown the lit key.
+        bool dark_text = !style.fg || luminance(*style.fg) <= luminance(239);
+        if (style.bg && luminance(*style.bg) > luminance(239) && dark_text) {
             s.modifiers |= ui::REVERSED;
         }
         return s;

@@ -34,9 +34,10 @@ ui::Colour nearest(ui::Colour c, int available);
 //   usual terminal background), the foreground becomes black on a light
 //   background and grey (7) on a dark one, so text never vanishes.
 // - No colours: colours dropped, modifiers kept; a background lighter than
-//   the dark greys (brighter than colour 239) becomes REVERSED instead, so
-//   marks carried by a background alone (a wrongly typed space, the
-//   selection bar, key chips) stay visible.
+//   the dark greys (brighter than colour 239) under dark or default text
+//   becomes REVERSED instead, so marks carried by a background alone (a
+//   wrongly typed space, the selection bar, key chips, the lit key) stay
+//   visible. Light text on such a ground (the finger colours) goes plain.
 ui::Style adapt(const ui::Style& style, const ColourSupport& support);
 
 } // namespace tessary::term

@@ -110,7 +110,7 @@ struct Wrapper {
             line_start = false;
             i = j;
         }
-        if (!trimmed) {
+        if (!trimmed || !cur.empty()) {
             append_blanks(glyphs, blank_begin, blank_end);
         }
         push_row();
@@ -118,8 +118,18 @@ struct Wrapper {
     }
 };
 
-void draw_row(Buffer& buf, const Rect& area, int y, const Row& row, Alignment alignment) {
-    int w = row_width(row);
+// Blanks at the end of a row, in cells.
+int trailing_blanks(const Row& row) {
+    int w = 0;
+    for (auto it = row.rbegin(); it != row.rend() && it->c == U' '; ++it) {
+        w += it->width;
+    }
+    return w;
+}
+
+void draw_row(Buffer& buf, const Rect& area, int y, const Row& row, Alignment alignment,
+              bool centre_by_text) {
+    int w = row_width(row) - (centre_by_text ? trailing_blanks(row) : 0);
     int x = area.x;
     if (alignment == Alignment::Center && w < area.width) {
         x += (area.width - w) / 2;
@@ -151,7 +161,7 @@ void render_line(Buffer& buf, const Rect& area, const Line& line, Alignment fall
     if (area.empty()) {
         return;
     }
-    draw_row(buf, area, area.y, glyphs_of(line), line.alignment.value_or(fallback));
+    draw_row(buf, area, area.y, glyphs_of(line), line.alignment.value_or(fallback), false);
 }
 
 void Paragraph::render(Buffer& buf, const Rect& area) const {
@@ -173,7 +183,7 @@ void Paragraph::render(Buffer& buf, const Rect& area) const {
             if (y >= inner.bottom()) {
                 break;
             }
-            draw_row(buf, inner, y, row, a);
+            draw_row(buf, inner, y, row, a, wrap == Wrap::Trimmed);
             ++y;
         }
     }

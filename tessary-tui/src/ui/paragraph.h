@@ -15,9 +15,10 @@
 //   kept. A word goes onto the current row when it fits there after the blanks
 //   before it, otherwise it starts the next row; a word wider than a whole row
 //   is cut into pieces that fill rows. An empty line takes one empty row.
-//   - Wrap::Trimmed: rows hold no blanks at their start or end; blanks before
-//     the first word of a row and after its last word are dropped, so a row
-//     centres by its visible text.
+//   - Wrap::Trimmed: rows start with their first word; blanks before it
+//     and at a break are dropped. Blanks at the end of the line stay as far
+//     as they fit (the last chip of a line keeps its right edge), but a row
+//     centres by its visible text, without them.
 //   - Wrap::Untrimmed: blanks at the start of the line are kept (they are
 //     placed like a word); blanks at a break stay at the end of the row they
 //     follow as far as they fit there, and the next row starts with the word.
