@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "utf8.h"
+
 namespace tessary::json_sax::detail {
 
 namespace {
@@ -29,24 +31,6 @@ int hex4(const char* p, const char* end) {
         v = v * 16 + d;
     }
     return v;
-}
-
-void put_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // The escape after a backslash at p, appended to out; the position after it, or nullptr.
@@ -102,7 +86,7 @@ const char* read_escape(const char* p, const char* end, std::string& out) {
         p += 6;
         c = 0x10000 + ((c - 0xD800) << 10) + static_cast<char32_t>(low - 0xDC00);
     }
-    put_utf8(out, c);
+    out += utf8::encode(c);
     return p;
 }
 

@@ -9,24 +9,10 @@ constexpr char32_t REPLACEMENT = 0xFFFD;
 // Length of the well-formed sequence at text[i], and its value; 0 when malformed.
 std::size_t sequence_at(std::string_view text, std::size_t i, char32_t& out) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    unsigned char b0 = byte(i);
-    if (b0 < 0x80) {
-        out = b0;
-        return 1;
-    }
-    std::size_t len;
-    char32_t value;
-    char32_t min;
-    if ((b0 & 0xE0) == 0xC0) {
-        len = 2, value = b0 & 0x1F, min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3, value = b0 & 0x0F, min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4, value = b0 & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + len > text.size()) {
+    const Lead first = lead(byte(i));
+    const std::size_t len = first.length;
+    char32_t value = first.bits;
+    if (len == 0 || i + len > text.size()) {
         return 0;
     }
     for (std::size_t k = 1; k < len; ++k) {
@@ -36,7 +22,7 @@ std::size_t sequence_at(std::string_view text, std::size_t i, char32_t& out) {
         }
         value = (value << 6) | (b & 0x3F);
     }
-    if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+    if (value < first.min || !is_scalar(value)) {
         return 0;
     }
     out = value;
@@ -44,6 +30,26 @@ std::size_t sequence_at(std::string_view text, std::size_t i, char32_t& out) {
 }
 
 } // namespace
+
+Lead lead(unsigned char b) {
+    if (b < 0x80) {
+        return {1, b, 0};
+    }
+    if ((b & 0xE0) == 0xC0) {
+        return {2, static_cast<char32_t>(b & 0x1F), 0x80};
+    }
+    if ((b & 0xF0) == 0xE0) {
+        return {3, static_cast<char32_t>(b & 0x0F), 0x800};
+    }
+    if ((b & 0xF8) == 0xF0) {
+        return {4, static_cast<char32_t>(b & 0x07), 0x10000};
+    }
+    return {};
+}
+
+bool is_scalar(char32_t c) {
+    return c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+}
 
 std::vector<char32_t> decode(std::string_view text) {
     std::vector<char32_t> out;
@@ -64,7 +70,7 @@ std::vector<char32_t> decode(std::string_view text) {
 }
 
 std::string encode(char32_t c) {
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    if (!is_scalar(c)) {
         c = REPLACEMENT;
     }
     std::string out;

@@ -1,11 +1,25 @@
 // UTF-8 decoding and encoding of Unicode scalar values.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tessary::utf8 {
+
+// What the first byte of a sequence says of it: its length (1 for ASCII, 0
+// when the byte cannot begin a sequence), the value bits it carries, and the
+// least value a sequence of that length may hold (less is an overlong form).
+struct Lead {
+    std::size_t length = 0;
+    char32_t bits = 0;
+    char32_t min = 0;
+};
+Lead lead(unsigned char byte);
+
+// Whether c is a Unicode scalar value: at most U+10FFFF and no surrogate.
+bool is_scalar(char32_t c);
 
 // Decodes text into scalar values. Malformed sequences (the texts passed here
 // are built into the program, so this only guards) become U+FFFD.

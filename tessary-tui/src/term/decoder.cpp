@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "utf8.h"
+
 namespace tessary::term {
 
 namespace {
@@ -307,17 +309,10 @@ Step parse_ss3(std::string_view s, bool final) {
 }
 
 Step parse_utf8(std::string_view s, bool final) {
-    unsigned char b0 = static_cast<unsigned char>(s[0]);
-    std::size_t len;
-    char32_t value;
-    char32_t min;
-    if ((b0 & 0xE0) == 0xC0) {
-        len = 2, value = b0 & 0x1F, min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3, value = b0 & 0x0F, min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4, value = b0 & 0x07, min = 0x10000;
-    } else {
+    const utf8::Lead first = utf8::lead(static_cast<unsigned char>(s[0]));
+    const std::size_t len = first.length;
+    char32_t value = first.bits;
+    if (len < 2) {
         return other(1);
     }
     for (std::size_t k = 1; k < len; ++k) {
@@ -330,7 +325,7 @@ Step parse_utf8(std::string_view s, bool final) {
         }
         value = (value << 6) | (b & 0x3F);
     }
-    if (value < min || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+    if (value < first.min || !utf8::is_scalar(value)) {
         return other(len);
     }
     return key(len, Key::character(value));
