@@ -13,6 +13,17 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Past a run of one or more digits at p; nullptr when there is none.
+const char* skip_digits(const char* p, const char* end) {
+    if (p == end || !is_digit(*p)) {
+        return nullptr;
+    }
+    while (p != end && is_digit(*p)) {
+        ++p;
+    }
+    return p;
+}
+
 // The value of four hex digits at p, or -1.
 int hex4(const char* p, const char* end) {
     if (end - p < 4) {
@@ -182,12 +193,8 @@ const char* read_number(const char* p, const char* end, Number& out) {
     }
     bool integral = true;
     if (p != end && *p == '.') {
-        ++p;
-        if (p == end || !is_digit(*p)) {
+        if ((p = skip_digits(p + 1, end)) == nullptr) {
             return nullptr;
-        }
-        while (p != end && is_digit(*p)) {
-            ++p;
         }
         integral = false;
     }
@@ -196,11 +203,8 @@ const char* read_number(const char* p, const char* end, Number& out) {
         if (p != end && (*p == '+' || *p == '-')) {
             ++p;
         }
-        if (p == end || !is_digit(*p)) {
+        if ((p = skip_digits(p, end)) == nullptr) {
             return nullptr;
-        }
-        while (p != end && is_digit(*p)) {
-            ++p;
         }
         integral = false;
     }

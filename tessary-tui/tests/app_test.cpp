@@ -22,12 +22,7 @@ const Key CTRL_C = ch(U'c', term::CTRL);
 
 class App : public test::TempHome {
   protected:
-    TuiApp fresh() {
-        Tutor t;
-        t.words = Words::load();
-        t.rng = Rng::from_time(std::chrono::system_clock::time_point{} + std::chrono::hours(2));
-        return TuiApp::create(std::move(t));
-    }
+    TuiApp fresh() { return test::fresh_app(2); }
     void press(TuiApp& app, Key k) {
         now += std::chrono::milliseconds(120);
         app.handle_key(k, now);

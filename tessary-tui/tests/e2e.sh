@@ -5,57 +5,8 @@
 # failure. Waits on screen text, never on fixed delays.
 set -euo pipefail
 
-BIN=$(realpath "$1")
-command -v tmux >/dev/null || { echo "e2e: tmux is not installed"; exit 1; }
-
-WORK=$(mktemp -d)
-SOCKET="tessary-e2e-$$"
-cleanup() {
-  tmux -L "$SOCKET" kill-server 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-t() { tmux -u -L "$SOCKET" "$@"; }
-fail() {
-  echo "e2e: FAIL: $*"
-  if t has-session -t e2e 2>/dev/null; then
-    echo "--- screen ---"
-    t capture-pane -p -t e2e || true
-  fi
-  exit 1
-}
-screen() { t capture-pane -p -t e2e; }
-
-# Polls the screen until it shows the text (at most $2 seconds, default 10).
-wait_for() {
-  local deadline=$((SECONDS + ${2:-10}))
-  until screen 2>/dev/null | grep -qF -- "$1"; do
-    ((SECONDS < deadline)) || fail "timed out waiting for: $1"
-    sleep 0.02
-  done
-}
-
-# Waits until the program has ended and prints its exit status.
-wait_exit() {
-  local deadline=$((SECONDS + 10))
-  until [ -s "$WORK/status" ]; do
-    ((SECONDS < deadline)) || fail "the program did not end"
-    sleep 0.02
-  done
-  cat "$WORK/status"
-}
-
-# Starts the program in a new tmux server of its own, 80 x 24, with HOME in
-# $1 and no locale set (the program falls back to C.UTF-8 itself).
-start() {
-  local home=$1 term=${2:-tmux-256color}
-  rm -f "$WORK/status"
-  t kill-server 2>/dev/null || true
-  t -f /dev/null new-session -d -s e2e -x 80 -y 24 \
-    "env -u LANG -u LC_ALL -u LC_CTYPE -u NO_COLOR HOME='$home' XDG_DATA_HOME='$home/data' \
-     TERM='$term' '$BIN' 2>'$WORK/stderr'; echo \$? >'$WORK/status'"
-}
+NAME=e2e
+source "$(dirname "$0")/e2e_lib.sh"
 
 # The drill text as shown in the "Type this" panel, lines joined by blanks.
 drill_text() {
@@ -84,7 +35,7 @@ DATA1="$HOME1/data/tessary"
 mkdir -p "$HOME1"
 
 echo "e2e: a whole first drill"
-start "$HOME1"
+start_in "$HOME1"
 wait_for "T E S S A R Y"
 wait_for "Next reward  9 more units in Home"
 t send-keys -t e2e Enter
@@ -126,7 +77,7 @@ grep -qF "\"chars\": ${#TEXT}," "$PROFILE" || fail "the record is not of the ${#
 cp "$PROFILE" "$WORK/profile.before"
 
 echo "e2e: F1 while typing writes config.toml"
-start "$HOME1"
+start_in "$HOME1"
 wait_for "T E S S A R Y"
 t send-keys -t e2e Enter
 wait_for "Press any key to begin."
@@ -146,7 +97,7 @@ cmp -s "$PROFILE" "$WORK/profile.before" || fail "profile.json changed without a
 echo "e2e: quitting mid-drill writes nothing"
 HOME2="$WORK/home2"
 mkdir -p "$HOME2"
-start "$HOME2"
+start_in "$HOME2"
 wait_for "T E S S A R Y"
 t send-keys -t e2e Enter
 wait_for "Press any key to begin."
@@ -162,7 +113,7 @@ STATUS=$(wait_exit)
 [ -z "$(find "$HOME2" -type f)" ] || fail "files written: $(find "$HOME2" -type f)"
 
 echo "e2e: a terminal that cannot be set up"
-start "$HOME2" no-such-terminal
+start_in "$HOME2" no-such-terminal
 STATUS=$(wait_exit)
 [ "$STATUS" = 101 ] || fail "exit status $STATUS for an unknown terminal"
 grep -qF 'failed to initialize terminal: unknown terminal type "no-such-terminal"' "$WORK/stderr" ||

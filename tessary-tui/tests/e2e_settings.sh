@@ -6,39 +6,8 @@
 # on fixed delays.
 set -euo pipefail
 
-BIN=$(realpath "$1")
-command -v tmux >/dev/null || { echo "e2e-settings: tmux is not installed"; exit 1; }
-
-WORK=$(mktemp -d)
-SOCKET="tessary-e2e-settings-$$"
-cleanup() {
-  tmux -L "$SOCKET" kill-server 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-t() { tmux -u -L "$SOCKET" "$@"; }
-fail() {
-  echo "e2e-settings: FAIL: $*"
-  if t has-session -t e2e 2>/dev/null; then
-    echo "--- screen ---"
-    t capture-pane -p -t e2e || true
-  fi
-  exit 1
-}
-screen() { t capture-pane -p -t e2e; }
-# The screen with its colours, as escape sequences.
-styled() { t capture-pane -p -e -t e2e; }
-
-# Polls until `$1` (a command printing the screen) shows the text $2.
-poll() {
-  local deadline=$((SECONDS + 10))
-  until "$1" 2>/dev/null | grep -qF -- "$2"; do
-    ((SECONDS < deadline)) || fail "timed out waiting for: $2"
-    sleep 0.02
-  done
-}
-wait_for() { poll screen "$1"; }
+NAME=e2e-settings
+source "$(dirname "$0")/e2e_lib.sh"
 
 # Polls until config.toml holds `name = value`.
 wait_config() {
@@ -49,21 +18,8 @@ wait_config() {
   done
 }
 
-wait_exit() {
-  local deadline=$((SECONDS + 10))
-  until [ -s "$WORK/status" ]; do
-    ((SECONDS < deadline)) || fail "the program did not end"
-    sleep 0.02
-  done
-  cat "$WORK/status"
-}
-
 start() {
-  rm -f "$WORK/status"
-  t kill-server 2>/dev/null || true
-  t -f /dev/null new-session -d -s e2e -x 80 -y 24 \
-    "env -u NO_COLOR HOME='$HOME1' XDG_DATA_HOME='$HOME1/data' TERM=tmux-256color \
-     '$BIN' 2>'$WORK/stderr'; echo \$? >'$WORK/status'"
+  start_in "$HOME1"
   wait_for "T E S S A R Y"
 }
 

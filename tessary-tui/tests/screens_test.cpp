@@ -20,12 +20,7 @@ namespace style = ui::style;
 
 class Screens : public test::TempHome {
   protected:
-    TuiApp fresh() {
-        Tutor t;
-        t.words = Words::load();
-        t.rng = Rng::from_time(std::chrono::system_clock::time_point{} + std::chrono::hours(1));
-        return TuiApp::create(std::move(t));
-    }
+    TuiApp fresh() { return test::fresh_app(1); }
     // A unit begun with a known text in place of the generated one.
     TuiApp typing(std::string_view text, std::size_t stage = 0, std::size_t unit = 0) {
         TuiApp app = fresh();

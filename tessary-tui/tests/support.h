@@ -1,6 +1,7 @@
 // Helpers shared by the terminal program's tests.
 #pragma once
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -35,6 +36,15 @@ class TempHome : public ::testing::Test {
     }
     std::filesystem::path dir_;
 };
+
+// A tutor with an empty profile and the built-in words, its generator seeded
+// from a fixed clock reading so the drill texts are the same on every run.
+inline TuiApp fresh_app(int seed_hours) {
+    Tutor t;
+    t.words = Words::load();
+    t.rng = Rng::from_time(std::chrono::system_clock::time_point{} + std::chrono::hours(seed_hours));
+    return TuiApp::create(std::move(t));
+}
 
 inline ui::Buffer render(const TuiApp& app, int width, int height) {
     ui::Buffer buf = ui::Buffer::blank(ui::Rect{0, 0, width, height});
