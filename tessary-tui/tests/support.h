@@ -42,7 +42,8 @@ class TempHome : public ::testing::Test {
 inline TuiApp fresh_app(int seed_hours) {
     Tutor t;
     t.words = Words::load();
-    t.rng = Rng::from_time(std::chrono::system_clock::time_point{} + std::chrono::hours(seed_hours));
+    t.rng =
+        Rng::from_time(std::chrono::system_clock::time_point{} + std::chrono::hours(seed_hours));
     return TuiApp::create(std::move(t));
 }
 
