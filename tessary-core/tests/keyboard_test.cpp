@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string_view>
 
 namespace tessary {
 namespace {
@@ -40,6 +41,32 @@ TEST(Keyboard, RowsHoldEveryPrintableCharacterButTheSpaceOnce) {
     EXPECT_EQ(seen.size(), 94u);
     for (char32_t c = U'!'; c <= U'~'; ++c) {
         EXPECT_EQ(seen[c], 1) << "character " << static_cast<std::uint32_t>(c);
+    }
+}
+
+// The whole table as it must read, row by row: unshifted characters, shifted
+// characters and fingers, key by key from the left.
+TEST(Keyboard, RowsReadAsTheUsLayout) {
+    struct Row {
+        std::u32string_view base, shifted;
+        std::string_view fingers;
+    };
+    const Row rows[] = {
+        {U"`1234567890-=", U"~!@#$%^&*()_+", "0012335567888"},
+        {U"qwertyuiop[]\\", U"QWERTYUIOP{}|", "0123355678888"},
+        {U"asdfghjkl;'", U"ASDFGHJKL:\"", "01233556788"},
+        {U"zxcvbnm,./", U"ZXCVBNM<>?", "0123355678"},
+    };
+    ASSERT_EQ(keyboard::ROWS.size(), std::size(rows));
+    for (std::size_t r = 0; r < std::size(rows); ++r) {
+        const auto& keys = keyboard::ROWS[r];
+        ASSERT_EQ(keys.size(), rows[r].base.size()) << "row " << r;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "row " << r << ", key " << i);
+            EXPECT_EQ(keys[i].base, rows[r].base[i]);
+            EXPECT_EQ(keys[i].shifted, rows[r].shifted[i]);
+            EXPECT_EQ(keys[i].finger, rows[r].fingers[i] - '0');
+        }
     }
 }
 
@@ -89,12 +116,15 @@ TEST(Keyboard, Label) {
 
 TEST(Keyboard, Mirror) {
     const std::pair<char32_t, std::optional<char32_t>> cases[] = {
-        {U'5', U'6'},          {U'6', U'5'},          {U'q', U'p'},          {U'p', U'q'},
-        {U'a', U';'},          {U';', U'a'},          {U'g', U'h'},          {U'z', U'/'},
-        {U'c', U','},          {U'1', U'0'},          {U'Q', std::nullopt},  {U'-', std::nullopt},
-        {U' ', std::nullopt},  {U'`', std::nullopt},  {U'=', std::nullopt},  {U'[', std::nullopt},
-        {U']', std::nullopt},  {U'\\', std::nullopt}, {U'\'', std::nullopt}, {U'%', std::nullopt},
-        {U'\t', std::nullopt}, {U'é', std::nullopt},
+        {U'5', U'6'},          {U'6', U'5'},         {U'q', U'p'},          {U'p', U'q'},
+        {U'a', U';'},          {U';', U'a'},         {U'g', U'h'},          {U'z', U'/'},
+        {U'c', U','},          {U'1', U'0'},         {U'w', U'o'},          {U'e', U'i'},
+        {U'r', U'u'},          {U't', U'y'},         {U's', U'l'},          {U'd', U'k'},
+        {U'f', U'j'},          {U'x', U'.'},         {U'v', U'm'},          {U'b', U'n'},
+        {U'2', U'9'},          {U'3', U'8'},         {U'4', U'7'},          {U'y', U't'},
+        {U'Q', std::nullopt},  {U'-', std::nullopt}, {U' ', std::nullopt},  {U'`', std::nullopt},
+        {U'=', std::nullopt},  {U'[', std::nullopt}, {U']', std::nullopt},  {U'\\', std::nullopt},
+        {U'\'', std::nullopt}, {U'%', std::nullopt}, {U'\t', std::nullopt}, {U'é', std::nullopt},
     };
     for (const auto& [c, expected] : cases) {
         EXPECT_EQ(keyboard::mirror(c), expected) << "character " << static_cast<std::uint32_t>(c);
