@@ -30,17 +30,23 @@ type_text() {
 
 now_ms() { date +%s%3N; }
 
+# From the overview of a new start through the first unit's intro into its
+# first drill.
+begin_first_drill() {
+  wait_for "T E S S A R Y"
+  t send-keys -t e2e Enter
+  wait_for "Press any key to begin."
+  t send-keys -t e2e Enter
+}
+
 HOME1="$WORK/home1"
 DATA1="$HOME1/data/tessary"
 mkdir -p "$HOME1"
 
 echo "e2e: a whole first drill"
 start_in "$HOME1"
-wait_for "T E S S A R Y"
 wait_for "Next reward  9 more units in Home"
-t send-keys -t e2e Enter
-wait_for "Press any key to begin."
-t send-keys -t e2e Enter
+begin_first_drill
 wait_for "Start typing when ready."
 wait_for "┌ Type this"
 TEXT=$(drill_text)
@@ -61,8 +67,7 @@ ELAPSED=$(($(now_ms) - SHOWN))
 ((ELAPSED >= 600)) || fail "the outcome screen took a key after ${ELAPSED} ms"
 screen | grep -qF "Blend" || fail "the next step is not Blend"
 t send-keys -t e2e C-c
-STATUS=$(wait_exit)
-[ "$STATUS" = 0 ] || fail "exit status $STATUS after quitting"
+expect_exit 0 "after quitting"
 [ ! -s "$WORK/stderr" ] || fail "unexpected output: $(cat "$WORK/stderr")"
 
 PROFILE="$DATA1/profile.json"
@@ -78,10 +83,7 @@ cp "$PROFILE" "$WORK/profile.before"
 
 echo "e2e: F1 while typing writes config.toml"
 start_in "$HOME1"
-wait_for "T E S S A R Y"
-t send-keys -t e2e Enter
-wait_for "Press any key to begin."
-t send-keys -t e2e Enter
+begin_first_drill
 wait_for "F1 hide keyboard"
 t send-keys -t e2e F1
 wait_for "F1 show keyboard"
@@ -90,32 +92,26 @@ grep -Eq '^show_keyboard *= *false' "$DATA1/config.toml" || fail "config.toml: $
 t send-keys -t e2e Escape
 wait_for "T E S S A R Y"
 t send-keys -t e2e q
-STATUS=$(wait_exit)
-[ "$STATUS" = 0 ] || fail "exit status $STATUS after q"
+expect_exit 0 "after q"
 cmp -s "$PROFILE" "$WORK/profile.before" || fail "profile.json changed without a finished drill"
 
 echo "e2e: quitting mid-drill writes nothing"
 HOME2="$WORK/home2"
 mkdir -p "$HOME2"
 start_in "$HOME2"
-wait_for "T E S S A R Y"
-t send-keys -t e2e Enter
-wait_for "Press any key to begin."
-t send-keys -t e2e Enter
+begin_first_drill
 wait_for "Start typing when ready."
 TEXT=$(drill_text)
 type_text "${TEXT:0:5}"
 wait_for "Next: "
 until ! screen | grep -qF "Start typing when ready."; do sleep 0.02; done
 t send-keys -t e2e C-c
-STATUS=$(wait_exit)
-[ "$STATUS" = 0 ] || fail "exit status $STATUS after quitting mid-drill"
+expect_exit 0 "after quitting mid-drill"
 [ -z "$(find "$HOME2" -type f)" ] || fail "files written: $(find "$HOME2" -type f)"
 
 echo "e2e: a terminal that cannot be set up"
 start_in "$HOME2" no-such-terminal
-STATUS=$(wait_exit)
-[ "$STATUS" = 101 ] || fail "exit status $STATUS for an unknown terminal"
+expect_exit 101 "for an unknown terminal"
 grep -qF 'failed to initialize terminal: unknown terminal type "no-such-terminal"' "$WORK/stderr" ||
   fail "stderr: $(cat "$WORK/stderr")"
 set +e

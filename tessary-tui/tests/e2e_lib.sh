@@ -36,14 +36,16 @@ poll() {
 }
 wait_for() { poll screen "$@"; }
 
-# Waits until the program has ended and prints its exit status.
-wait_exit() {
-  local deadline=$((SECONDS + 10))
+# Waits until the program has ended and fails unless its exit status is $1;
+# $2 says when, for the message.
+expect_exit() {
+  local deadline=$((SECONDS + 10)) status
   until [ -s "$WORK/status" ]; do
     ((SECONDS < deadline)) || fail "the program did not end"
     sleep 0.02
   done
-  cat "$WORK/status"
+  status=$(cat "$WORK/status")
+  [ "$status" = "$1" ] || fail "exit status $status $2"
 }
 
 # Starts the program in a new tmux server of its own, 80 x 24, with HOME in

@@ -82,8 +82,7 @@ wait_for "Speed history (no drills yet)"
 t send-keys -t e2e Escape
 wait_for "T E S S A R Y"
 t send-keys -t e2e q
-STATUS=$(wait_exit)
-[ "$STATUS" = 0 ] || fail "exit status $STATUS after q"
+expect_exit 0 "after q"
 [ ! -s "$WORK/stderr" ] || fail "unexpected output: $(cat "$WORK/stderr")"
 [ ! -e "$DATA1/profile.json" ] || fail "profile.json written without a drill"
 
@@ -95,7 +94,6 @@ wait_for "[x] Allow skipping"
 screen | grep -qF "[ ] Show keyboard" || fail "show keyboard came back on"
 screen | grep -qF "[ ] Finger colours" || fail "finger colours came back on"
 t send-keys -t e2e C-c
-STATUS=$(wait_exit)
-[ "$STATUS" = 0 ] || fail "exit status $STATUS after Ctrl+C"
+expect_exit 0 "after Ctrl+C"
 
 echo "e2e-settings: 3 passed, 0 failed"
