@@ -42,16 +42,15 @@ void all_texts(benchmark::State& state, const Profile& profile) {
     for (auto _ : state) {
         for (std::size_t s = 0; s < curriculum::STAGES.size(); ++s) {
             for (std::size_t u = 0; u < curriculum::STAGES[s].units.size(); ++u) {
-                const Unit& unit = curriculum::STAGES[s].units[u];
-                DrillContext ctx{unit, curriculum::pool(s, u), utf8::decode(unit.keys), words,
-                                 [&](char32_t c) { return key_weight(profile, c); }};
+                DrillContext ctx =
+                    drill::context(s, u, words, [&](char32_t c) { return key_weight(profile, c); });
                 for (Step step : drill::unit_steps(words, s, u)) {
                     auto start = std::chrono::steady_clock::now();
                     std::string text = drill::generate(step, ctx, rng);
                     benchmark::DoNotOptimize(text);
                     std::chrono::duration<double, std::micro> took =
                         std::chrono::steady_clock::now() - start;
-                    std::string name = std::string(unit.id) + "/" + std::string(step_id(step));
+                    std::string name = std::string(ctx.unit.id) + "/" + std::string(step_id(step));
                     total_us[name] += took.count();
                     if (took.count() > worst_us) {
                         worst_us = took.count();

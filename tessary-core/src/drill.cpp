@@ -13,6 +13,13 @@ namespace tessary::drill {
 
 using util::contains;
 
+DrillContext context(std::size_t stage, std::size_t unit, const Words& words,
+                     std::function<double(char32_t)> weight) {
+    const Unit& u = curriculum::STAGES[stage].units[unit];
+    return DrillContext{u, curriculum::pool(stage, unit), utf8::decode(u.keys), words,
+                        std::move(weight)};
+}
+
 std::vector<Step> steps(UnitKind kind, bool has_words) {
     switch (kind) {
     case UnitKind::Letters:
@@ -44,9 +51,8 @@ std::vector<Step> unit_steps(const Words& words, std::size_t stage, std::size_t 
     if (stage >= curriculum::STAGES.size() || unit >= curriculum::STAGES[stage].units.size()) {
         return {};
     }
-    const Unit& u = curriculum::STAGES[stage].units[unit];
-    DrillContext ctx{u, curriculum::pool(stage, unit), utf8::decode(u.keys), words, flat_weight};
-    return steps(u.kind, has_words(ctx));
+    DrillContext ctx = context(stage, unit, words, flat_weight);
+    return steps(ctx.unit.kind, has_words(ctx));
 }
 
 std::size_t weighted_index(Rng& rng, const std::vector<double>& weights) {

@@ -32,6 +32,10 @@ extern const std::array<std::string_view, 32> TEMPLATES;
 extern const std::array<std::string_view, 20> SENTENCES;
 extern const std::array<std::string_view, 5> PASSAGES;
 
+// The context of the course's unit at (stage, unit), as the tutor drills it.
+DrillContext context(std::size_t stage, std::size_t unit, const Words& words,
+                     std::function<double(char32_t)> weight);
+
 std::vector<Step> steps(UnitKind kind, bool has_words);
 bool has_words(const DrillContext& ctx);
 // The step list of a unit, with flat weights (Tutor::unit_steps wraps this).

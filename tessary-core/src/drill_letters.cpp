@@ -1,7 +1,5 @@
 // Drills of the letters and capitals units, and the list helpers they share.
 #include <algorithm>
-#include <array>
-#include <bitset>
 
 #include "drill.h"
 #include "drill_util.h"
@@ -181,22 +179,15 @@ std::string util::real_words_of(const DrillContext& ctx, Rng& rng, std::size_t c
     auto focus_list = util::first(focus, 300);
     auto pw_list = util::first(pw, 300);
     // A word weighs the mean weight of its letters. The two candidate lists are
-    // the same for every choice and a letter's weight cannot change within the
-    // call, so both are worked out once; the sums keep the letters' order.
-    std::array<double, 128> letter_weight{};
-    std::bitset<128> known;
+    // the same for every choice, so their weights are worked out once; the
+    // sums keep the letters' order.
     auto weigh = [&](std::span<const std::string_view> list) {
         std::vector<double> weights;
         weights.reserve(list.size());
         for (std::string_view word : list) {
             double sum = 0.0;
             for (char ch : word) {
-                auto c = static_cast<unsigned char>(ch);
-                if (c < 128 && !known[c]) {
-                    letter_weight[c] = ctx.weight(c);
-                    known[c] = true;
-                }
-                sum += c < 128 ? letter_weight[c] : ctx.weight(c);
+                sum += ctx.weight(static_cast<unsigned char>(ch));
             }
             weights.push_back(word.empty() ? 0.0 : sum / static_cast<double>(word.size()));
         }

@@ -9,13 +9,6 @@ namespace tessary {
 
 namespace {
 
-// Elapsed time in seconds, whole seconds and nanoseconds added as the speed uses them.
-double seconds_of(Clock::duration d) {
-    auto secs = std::chrono::duration_cast<std::chrono::seconds>(d);
-    auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(d - secs);
-    return static_cast<double>(secs.count()) + static_cast<double>(nanos.count()) / 1e9;
-}
-
 void merge(KeyStats& stats, const KeyTally& tally) {
     stats.hits += tally.hits;
     stats.errors += tally.errors;
@@ -61,14 +54,12 @@ Record Profile::record(std::string_view unit, std::string_view step, const Sessi
     // One clock reading, so that speed and time agree for a drill still running.
     Instant now = Clock::now();
     double secs = seconds_of(session.elapsed(now));
-    double minutes = secs / 60.0;
 
     Record r;
     r.unit = unit;
     r.step = step;
     r.wpm = session.wpm(now);
-    r.raw_wpm =
-        minutes < 0.000001 ? 0.0 : static_cast<double>(session.typed.size()) / 5.0 / minutes;
+    r.raw_wpm = words_per_minute(session.typed.size(), secs);
     r.accuracy = session.accuracy();
     r.errors = static_cast<std::uint32_t>(
         std::count_if(session.keystrokes.begin(), session.keystrokes.end(),

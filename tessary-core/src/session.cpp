@@ -14,6 +14,20 @@ Clock::duration non_negative(Clock::duration d) {
 
 } // namespace
 
+double seconds_of(Clock::duration d) {
+    auto secs = std::chrono::duration_cast<std::chrono::seconds>(d);
+    auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(d - secs);
+    return static_cast<double>(secs.count()) + static_cast<double>(nanos.count()) / 1e9;
+}
+
+double words_per_minute(std::size_t chars, double secs) {
+    double minutes = secs / 60.0;
+    if (minutes < 0.000001) {
+        return 0.0;
+    }
+    return static_cast<double>(chars) / 5.0 / minutes;
+}
+
 Session Session::create(std::string_view text) {
     Session s;
     s.target = utf8::decode(text);
@@ -59,14 +73,6 @@ double Session::wpm() const {
 }
 
 double Session::wpm(Instant now) const {
-    auto d = elapsed(now);
-    auto secs = std::chrono::duration_cast<std::chrono::seconds>(d);
-    auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(d - secs);
-    double minutes =
-        (static_cast<double>(secs.count()) + static_cast<double>(nanos.count()) / 1e9) / 60.0;
-    if (minutes < 0.000001) {
-        return 0.0;
-    }
     std::size_t n = std::min(typed.size(), target.size());
     std::size_t correct = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -74,7 +80,7 @@ double Session::wpm(Instant now) const {
             ++correct;
         }
     }
-    return static_cast<double>(correct) / 5.0 / minutes;
+    return words_per_minute(correct, seconds_of(elapsed(now)));
 }
 
 double Session::accuracy() const {

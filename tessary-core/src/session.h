@@ -35,6 +35,11 @@ struct MissedKey {
     friend bool operator==(const MissedKey&, const MissedKey&) = default;
 };
 
+// A duration in seconds: whole seconds plus their nanoseconds, as every speed counts it.
+double seconds_of(Clock::duration d);
+// Words (five characters each) per minute over `secs`; 0 under a millionth of a minute.
+double words_per_minute(std::size_t chars, double secs);
+
 struct Session {
     std::vector<char32_t> target;
     std::vector<char32_t> typed;

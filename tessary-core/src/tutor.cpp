@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "drill.h"
-#include "utf8.h"
 
 namespace tessary {
 
@@ -105,9 +104,8 @@ std::vector<Step> Tutor::unit_steps(std::size_t stage, std::size_t unit) const {
 }
 
 void Tutor::begin_drill(std::size_t stage, std::size_t unit, Step step, std::uint32_t attempt) {
-    const Unit& record = curriculum::STAGES[stage].units[unit];
-    DrillContext ctx{record, curriculum::pool(stage, unit), utf8::decode(record.keys), words,
-                     [this](char32_t c) { return key_weight(profile, c); }};
+    DrillContext ctx =
+        drill::context(stage, unit, words, [this](char32_t c) { return key_weight(profile, c); });
     std::string text = drill::generate(step, ctx, rng);
     drill = ActiveDrill{Session::create(text), stage, unit, attempt, step};
     outcome.reset();

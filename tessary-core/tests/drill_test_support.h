@@ -50,9 +50,7 @@ inline const Unit& unit_at(UnitIndex at) {
 // The context the tutor builds for a unit.
 inline DrillContext context_for(UnitIndex at, const Words& words,
                                 std::function<double(char32_t)> weight = flat_weight) {
-    const Unit& unit = unit_at(at);
-    return DrillContext{unit, curriculum::pool(at.stage, at.unit), utf8::decode(unit.keys), words,
-                        std::move(weight)};
+    return drill::context(at.stage, at.unit, words, std::move(weight));
 }
 
 inline DrillContext context_for(std::string_view id, const Words& words,
