@@ -362,32 +362,6 @@ bool Reader::complete() const {
 
 namespace {
 
-// Well-formed UTF-8; ASCII, nearly all of the file, is passed over a word at a time.
-bool valid_utf8(std::string_view text) {
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        std::uint64_t word;
-        while (i + 8 <= n &&
-               (std::memcpy(&word, text.data() + i, 8), (word & 0x8080808080808080u) == 0)) {
-            i += 8;
-        }
-        while (i < n && static_cast<unsigned char>(text[i]) < 0x80) {
-            ++i;
-        }
-        std::size_t j = i;
-        while (j < n && static_cast<unsigned char>(text[j]) >= 0x80) {
-            ++j;
-        }
-        // Multi-byte sequences hold no ASCII bytes, so each run stands alone.
-        if (j > i && !utf8::valid(text.substr(i, j - i))) {
-            return false;
-        }
-        i = j;
-    }
-    return true;
-}
-
 // The length of the longest common prefix, compared a block at a time.
 std::size_t common_prefix(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
@@ -412,7 +386,7 @@ void newline(std::string& out, int level) {
 void put_string(std::string& out, std::string_view text) {
     // Texts built in memory could hold stray bytes; the file must stay readable.
     std::string mended;
-    if (!valid_utf8(text)) {
+    if (!utf8::valid(text)) {
         mended = utf8::encode(utf8::decode(text));
         text = mended;
     }
@@ -585,7 +559,7 @@ void put_badge(std::string& out, int level, const Badge& b) {
 
 std::optional<Profile> read_with(std::string_view text, Parse parse) {
     // Some parsers pass over a byte-order mark; the file format has none.
-    if (text.starts_with("\xEF\xBB\xBF") || !valid_utf8(text)) {
+    if (text.starts_with("\xEF\xBB\xBF") || !utf8::valid(text)) {
         return std::nullopt;
     }
     Profile profile;

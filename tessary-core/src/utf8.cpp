@@ -1,5 +1,8 @@
 #include "utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace tessary::utf8 {
 
 namespace {
@@ -102,8 +105,18 @@ std::string encode(const std::vector<char32_t>& chars) {
 }
 
 bool valid(std::string_view text) {
+    const std::size_t n = text.size();
     std::size_t i = 0;
-    while (i < text.size()) {
+    while (i < n) {
+        // ASCII, nearly all of every text here, is passed over a word at a time.
+        std::uint64_t word;
+        while (i + 8 <= n &&
+               (std::memcpy(&word, text.data() + i, 8), (word & 0x8080808080808080u) == 0)) {
+            i += 8;
+        }
+        if (i == n) {
+            break;
+        }
         char32_t c = 0;
         std::size_t len = sequence_at(text, i, c);
         if (len == 0) {
