@@ -73,9 +73,13 @@ Record Profile::record(std::string_view unit, std::string_view step, const Sessi
 }
 
 void Profile::complete_unit(std::string_view unit) {
-    if (std::find(completed_units.begin(), completed_units.end(), unit) == completed_units.end()) {
+    if (!has_completed(unit)) {
         completed_units.emplace_back(unit);
     }
+}
+
+bool Profile::has_completed(std::string_view unit) const {
+    return std::find(completed_units.begin(), completed_units.end(), unit) != completed_units.end();
 }
 
 void Profile::award(std::string_view stage) {

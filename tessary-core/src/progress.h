@@ -75,6 +75,7 @@ struct Profile {
     void award(std::string_view stage);
     void award(std::string_view stage, std::uint64_t timestamp);
     bool has_badge(std::string_view stage) const;
+    bool has_completed(std::string_view unit) const;
 
     const KeyStats* key(char32_t c) const; // null when the key has no statistics
     std::optional<double> median_latency() const;

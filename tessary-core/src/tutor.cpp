@@ -40,11 +40,6 @@ bool valid_index(std::size_t stage, std::size_t unit) {
     return stage < curriculum::STAGES.size() && unit < curriculum::STAGES[stage].units.size();
 }
 
-bool is_completed(const Profile& profile, std::string_view id) {
-    return std::find(profile.completed_units.begin(), profile.completed_units.end(), id) !=
-           profile.completed_units.end();
-}
-
 } // namespace
 
 Tutor Tutor::create() {
@@ -60,7 +55,7 @@ std::optional<UnitIndex> Tutor::frontier() const {
     for (std::size_t s = 0; s < curriculum::STAGES.size(); ++s) {
         const auto& units = curriculum::STAGES[s].units;
         for (std::size_t u = 0; u < units.size(); ++u) {
-            if (!is_completed(profile, units[u].id)) {
+            if (!profile.has_completed(units[u].id)) {
                 return UnitIndex{s, u};
             }
         }
@@ -73,7 +68,7 @@ UnitState Tutor::unit_state(std::size_t stage, std::size_t unit) const {
     if (!valid_index(stage, unit)) {
         return UnitState::Locked;
     }
-    if (is_completed(profile, curriculum::STAGES[stage].units[unit].id)) {
+    if (profile.has_completed(curriculum::STAGES[stage].units[unit].id)) {
         return UnitState::Completed;
     }
     if (config.allow_skipping || frontier() == UnitIndex{stage, unit}) {

@@ -18,44 +18,24 @@ namespace tessary::ui {
 
 namespace {
 
+// How a state shows: a stage's symbol, a unit's mark, the word on the Unit
+// panel and their colour.
 struct StateLook {
     std::string_view symbol;
+    std::string_view mark;
     std::string_view word;
     Colour colour;
 };
 
 // Indexed by UnitState.
 constexpr std::array<StateLook, 3> STATE_LOOKS = {{
-    {"○", "Locked", palette::DIM},
-    {"▼", "Ready to start", palette::YELLOW},
-    {"★", "Completed", palette::GREEN},
+    {"○", "·", "Locked", palette::DIM},
+    {"▼", "▶", "Ready to start", palette::YELLOW},
+    {"★", "✓", "Completed", palette::GREEN},
 }};
 
 const StateLook& look(UnitState s) {
     return STATE_LOOKS[static_cast<std::size_t>(s)];
-}
-
-bool completed(const Profile& p, std::string_view id) {
-    return std::find(p.completed_units.begin(), p.completed_units.end(), id) !=
-           p.completed_units.end();
-}
-
-struct UnitRecords {
-    std::optional<double> best;
-    std::size_t attempts = 0;
-};
-
-UnitRecords records_of(const Profile& p, std::string_view id) {
-    UnitRecords r;
-    for (const Record& rec : p.sessions) {
-        if (rec.unit == id) {
-            ++r.attempts;
-            if (!r.best || rec.wpm > *r.best) {
-                r.best = rec.wpm;
-            }
-        }
-    }
-    return r;
 }
 
 std::string keys_text(std::string_view keys) {
@@ -74,7 +54,6 @@ std::string keys_text(std::string_view keys) {
 std::vector<Line> lessons(const TuiApp& app, std::size_t& selected_line) {
     const Tutor& t = app.tutor;
     const Profile& p = t.profile;
-    const std::optional<UnitIndex> frontier = t.frontier();
     std::vector<Line> lines;
     selected_line = 0;
     for (std::size_t s = 0; s < curriculum::STAGES.size(); ++s) {
@@ -86,7 +65,7 @@ std::vector<Line> lessons(const TuiApp& app, std::size_t& selected_line) {
         const StateLook& sl = look(state);
         std::size_t done = 0;
         for (const Unit& u : stage.units) {
-            done += completed(p, u.id) ? 1 : 0;
+            done += p.has_completed(u.id) ? 1 : 0;
         }
         Line stage_line({
             Span{fmt::format("{} {}", sl.symbol, stage.title), style::fg(sl.colour, BOLD)},
@@ -99,20 +78,12 @@ std::vector<Line> lessons(const TuiApp& app, std::size_t& selected_line) {
         lines.push_back(std::move(stage_line));
         for (std::size_t u = 0; u < stage.units.size(); ++u) {
             const Unit& unit = stage.units[u];
-            std::string_view mark = "·";
-            Colour colour = palette::DIM;
-            if (completed(p, unit.id)) {
-                mark = "✓";
-                colour = palette::GREEN;
-            } else if (t.config.allow_skipping || frontier == UnitIndex{s, u}) {
-                mark = "▶";
-                colour = palette::YELLOW;
-            }
-            const UnitRecords rec = records_of(p, unit.id);
+            const StateLook& ul = look(t.unit_state(s, u));
+            const UnitRecords rec = unit_records(p, unit.id);
             std::string best = rec.best
                                    ? fmt::format(" {:>7}", fmt::format("{:.0f} wpm", *rec.best))
                                    : std::string(8, ' ');
-            std::string row = fmt::format("  {} {} {}", mark, pad_right(unit.title, 21),
+            std::string row = fmt::format("  {} {} {}", ul.mark, pad_right(unit.title, 21),
                                           pad_right(keys_text(unit.keys), 10));
             const bool selected = app.selection == UnitIndex{s, u};
             if (selected) {
@@ -120,7 +91,7 @@ std::vector<Line> lessons(const TuiApp& app, std::size_t& selected_line) {
             }
             lines.push_back(Line({
                 Span{std::move(row), selected ? style::on(palette::BLACK, palette::YELLOW, BOLD)
-                                              : style::fg(colour)},
+                                              : style::fg(ul.colour)},
                 Span{std::move(best), style::fg(selected ? palette::YELLOW : palette::GREY)},
             }));
         }
@@ -179,7 +150,7 @@ void draw_unit(Buffer& buf, const Rect& area, const TuiApp& app) {
         line.style = style::fg(palette::BASIC_GREY);
         p.lines.push_back(std::move(line));
     }
-    const UnitRecords rec = records_of(t.profile, unit.id);
+    const UnitRecords rec = unit_records(t.profile, unit.id);
     if (rec.best) {
         p.lines.emplace_back();
         p.lines.push_back(Line({
@@ -228,7 +199,7 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
         const Stage& stage = curriculum::STAGES[f->stage];
         std::size_t left = 0;
         for (const Unit& u : stage.units) {
-            left += completed(prof, u.id) ? 0 : 1;
+            left += prof.has_completed(u.id) ? 0 : 1;
         }
         std::string unlock =
             f->stage + 1 < curriculum::STAGES.size()

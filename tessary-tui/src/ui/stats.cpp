@@ -147,27 +147,15 @@ std::vector<UnitRow> unit_rows(const Profile& profile) {
     std::vector<UnitRow> rows;
     for (const Stage& stage : curriculum::STAGES) {
         for (const Unit& unit : stage.units) {
-            std::size_t tries = 0;
-            std::optional<double> best;
-            const Record* last = nullptr;
-            for (const Record& r : profile.sessions) {
-                if (r.unit != unit.id) {
-                    continue;
-                }
-                ++tries;
-                last = &r;
-                if (!std::isnan(r.wpm) && (!best || r.wpm > *best)) {
-                    best = r.wpm;
-                }
-            }
-            if (!last) {
+            const UnitRecords rec = unit_records(profile, unit.id);
+            if (!rec.last) {
                 continue;
             }
             rows.push_back(UnitRow{
                 fmt::format("{} › {}", stage.title, unit.title),
-                fmt::format("{}", tries),
-                best ? fmt::format("{:.0f}", *best) : std::string(),
-                date_text(last->timestamp),
+                fmt::format("{}", rec.attempts),
+                rec.best ? fmt::format("{:.0f}", *rec.best) : std::string(),
+                date_text(rec.last->timestamp),
             });
         }
     }

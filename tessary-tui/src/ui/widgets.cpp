@@ -1,5 +1,7 @@
 #include "widgets.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "keyboard.h"
@@ -44,6 +46,21 @@ std::vector<Span> stat_item(std::string_view label, std::string value, Colour co
         Span{std::move(value), style::fg(colour, BOLD)},
         Span{"    ", {}},
     };
+}
+
+UnitRecords unit_records(const Profile& profile, std::string_view unit_id) {
+    UnitRecords r;
+    for (const Record& rec : profile.sessions) {
+        if (rec.unit != unit_id) {
+            continue;
+        }
+        ++r.attempts;
+        r.last = &rec;
+        if (!std::isnan(rec.wpm) && (!r.best || rec.wpm > *r.best)) {
+            r.best = rec.wpm;
+        }
+    }
+    return r;
 }
 
 std::string pad_right(std::string_view text, std::size_t width) {
