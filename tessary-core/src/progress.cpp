@@ -61,9 +61,7 @@ Record Profile::record(std::string_view unit, std::string_view step, const Sessi
     r.wpm = session.wpm(now);
     r.raw_wpm = words_per_minute(session.typed.size(), secs);
     r.accuracy = session.accuracy();
-    r.errors = static_cast<std::uint32_t>(
-        std::count_if(session.keystrokes.begin(), session.keystrokes.end(),
-                      [](const Keystroke& k) { return k.typed != k.expected; }));
+    r.errors = static_cast<std::uint32_t>(session.errors());
     r.chars = session.target.size();
     r.secs = secs;
     r.passed = passed;

@@ -87,11 +87,14 @@ double Session::accuracy() const {
     if (keystrokes.empty()) {
         return 100.0;
     }
-    std::size_t wrong = static_cast<std::size_t>(
+    return static_cast<double>(keystrokes.size() - errors()) * 100.0 /
+           static_cast<double>(keystrokes.size());
+}
+
+std::size_t Session::errors() const {
+    return static_cast<std::size_t>(
         std::count_if(keystrokes.begin(), keystrokes.end(),
                       [](const Keystroke& k) { return k.typed != k.expected; }));
-    return static_cast<double>(keystrokes.size() - wrong) * 100.0 /
-           static_cast<double>(keystrokes.size());
 }
 
 std::map<char32_t, KeyTally> Session::per_key() const {

@@ -60,6 +60,8 @@ struct Session {
     double wpm() const;
     double wpm(Instant now) const;
     double accuracy() const;
+    // Presses that did not match the expected character, corrected or not.
+    std::size_t errors() const;
 
     std::map<char32_t, KeyTally> per_key() const;
     std::vector<MissedKey> worst_keys(std::size_t n) const;

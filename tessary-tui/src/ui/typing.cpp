@@ -106,10 +106,7 @@ void draw_typing(Buffer& buf, const Rect& area, const TuiApp& app) {
                 Alignment::Left);
 
     const double accuracy = s.accuracy();
-    std::size_t errors = 0;
-    for (const Keystroke& k : s.keystrokes) {
-        errors += k.typed != k.expected ? 1 : 0;
-    }
+    const std::size_t errors = s.errors();
     const auto secs = std::chrono::duration_cast<std::chrono::seconds>(s.elapsed()).count();
     Line figures({Span{" ", {}}});
     auto add = [&figures](std::vector<Span> spans) {
