@@ -83,7 +83,7 @@ void draw_celebrate(Buffer& buf, const Rect& area, const TuiApp& app) {
     p.lines.push_back(Line(upper(stage.title), style::fg(palette::GREEN, BOLD)));
     p.lines.push_back(Line({
         Span{"You earned the ", {}},
-        Span{fmt::format(" ★ {} ", stage.badge), style::on(palette::BLACK, palette::GREEN, BOLD)},
+        chip(fmt::format("★ {}", stage.badge), palette::GREEN),
         Span{" badge", {}},
     }));
     p.lines.emplace_back();

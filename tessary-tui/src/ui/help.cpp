@@ -40,11 +40,7 @@ void draw_help(Buffer& buf, const Rect& area, const TuiApp&) {
     // grows downwards to every row they wrap onto, as far as the terminal goes.
     const int width = std::min(area.width, 66);
     const int inner_width = p.block->inner(Rect{0, 0, width, 1}).width;
-    int rows = 0;
-    for (const Line& line : p.lines) {
-        rows += static_cast<int>(layout_line(line, inner_width, p.wrap).size());
-    }
-    const Rect box = centred(area, width, std::min(area.height, rows + 2));
+    const Rect box = centred(area, width, std::min(area.height, p.rows(inner_width) + 2));
     buf.clear(box);
     p.render(buf, box);
 }

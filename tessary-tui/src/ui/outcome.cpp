@@ -7,7 +7,6 @@
 #include "app.h"
 #include "curriculum.h"
 #include "draw.h"
-#include "keyboard.h"
 #include "layout.h"
 #include "palette.h"
 #include "paragraph.h"
@@ -107,8 +106,7 @@ void draw_outcome(Buffer& buf, const Rect& area, const TuiApp& app) {
     missed.wrap = Wrap::Trimmed;
     Line line({Span{"Missed: ", style::fg(palette::GREY)}});
     for (const MissedKey& k : o.missed) {
-        line.spans.push_back(Span{fmt::format(" {} ", keyboard::label(k.key)),
-                                  style::on(palette::BLACK, palette::RED, BOLD)});
+        line.spans.push_back(key_chip(k.key, palette::RED));
         line.spans.push_back(
             Span{fmt::format(" {}/{}  ", k.errors, k.hits), style::fg(palette::GREY)});
     }

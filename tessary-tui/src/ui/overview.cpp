@@ -185,8 +185,7 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
     for (const Stage& stage : curriculum::STAGES) {
         if (prof.has_badge(stage.id)) {
             any = true;
-            badges.spans.push_back(Span{fmt::format(" ★ {} ", stage.badge),
-                                        style::on(palette::BLACK, palette::GREEN, BOLD)});
+            badges.spans.push_back(chip(fmt::format("★ {}", stage.badge), palette::GREEN));
             badges.spans.push_back(Span{" ", {}});
         }
     }
@@ -217,8 +216,7 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
         p.lines.emplace_back();
         Line line({Span{"Weak keys ", style::fg(palette::GREY)}});
         for (const WeakKey& k : weak) {
-            line.spans.push_back(Span{fmt::format(" {} ", keyboard::label(k.key)),
-                                      style::on(palette::BLACK, palette::RED, BOLD)});
+            line.spans.push_back(key_chip(k.key, palette::RED));
             line.spans.push_back(
                 Span{fmt::format(" {:.0f}%  ", k.miss_rate * 100.0), style::fg(palette::GREY)});
         }
@@ -228,17 +226,14 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
         p.render(buf, area);
         return;
     }
-    const Line notice(*t.notice, style::fg(palette::RED));
+    Paragraph n;
+    n.wrap = p.wrap;
+    n.lines.push_back(Line(*t.notice, style::fg(palette::RED)));
     const Rect inner = p.block->inner(area);
-    int used = 0;
-    for (const Line& line : p.lines) {
-        used += static_cast<int>(layout_line(line, inner.width, p.wrap).size());
-    }
-    const int notice_rows =
-        std::min(inner.height, static_cast<int>(layout_line(notice, inner.width, p.wrap).size()));
-    if (used + 1 + notice_rows <= inner.height) {
+    const int notice_rows = std::min(inner.height, n.rows(inner.width));
+    if (p.rows(inner.width) + 1 + notice_rows <= inner.height) {
         p.lines.emplace_back();
-        p.lines.push_back(notice);
+        p.lines.push_back(std::move(n.lines.front()));
         p.render(buf, area);
         return;
     }
@@ -247,9 +242,6 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
     p.render(buf, area);
     const Rect bottom{inner.x, inner.y + inner.height - notice_rows, inner.width, notice_rows};
     buf.clear(bottom);
-    Paragraph n;
-    n.wrap = p.wrap;
-    n.lines.push_back(notice);
     n.render(buf, bottom);
 }
 

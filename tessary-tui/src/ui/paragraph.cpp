@@ -189,4 +189,12 @@ void Paragraph::render(Buffer& buf, const Rect& area) const {
     }
 }
 
+int Paragraph::rows(int width) const {
+    int total = 0;
+    for (const Line& line : lines) {
+        total += static_cast<int>(layout_line(line, width, wrap).size());
+    }
+    return total;
+}
+
 } // namespace tessary::ui

@@ -57,6 +57,8 @@ struct Paragraph {
     Wrap wrap = Wrap::None;
 
     void render(Buffer& buf, const Rect& area) const;
+    // The rows the lines take at `width` cells inside the block (without it).
+    int rows(int width) const;
 };
 
 } // namespace tessary::ui

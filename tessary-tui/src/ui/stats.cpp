@@ -12,7 +12,6 @@
 #include "app.h"
 #include "curriculum.h"
 #include "draw.h"
-#include "keyboard.h"
 #include "keyboard_view.h"
 #include "layout.h"
 #include "palette.h"
@@ -105,8 +104,7 @@ void draw_weak_keys(Buffer& buf, const Rect& area, const Profile& profile,
     table.header_style = style::fg(palette::YELLOW, BOLD);
     for (const WeakKey& weak : profile.weak_keys(14, 5)) {
         table.rows.push_back({
-            Line(fmt::format(" {} ", keyboard::label(weak.key)),
-                 style::on(palette::BLACK, palette::RED, BOLD)),
+            Line({key_chip(weak.key, palette::RED)}),
             Line(fmt::format("{:.0f}%", weak.miss_rate * 100.0)),
             Line(speed_ratio(profile, weak.key, median.value_or(1.0))),
             Line(fmt::format("{}", weak.hits), style::fg(palette::GREY)),

@@ -138,8 +138,7 @@ void draw_typing(Buffer& buf, const Rect& area, const TuiApp& app) {
         Line line;
         line.spans.push_back(Span{s.started ? "Next: " : "Start typing when ready.  Next: ",
                                   style::fg(palette::GREY)});
-        line.spans.push_back(Span{fmt::format(" {} ", keyboard::label(*next)),
-                                  style::on(palette::BLACK, palette::YELLOW, BOLD)});
+        line.spans.push_back(key_chip(*next, palette::YELLOW));
         if (auto key = keyboard::lookup(*next)) {
             line.spans.push_back(Span{fmt::format("  {}{}", keyboard::finger_name(key->first),
                                                   key->second ? " + shift" : ""),

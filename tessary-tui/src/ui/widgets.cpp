@@ -88,12 +88,19 @@ Block panel(std::string_view title) {
     return b;
 }
 
+Span chip(std::string_view text, Colour colour) {
+    return Span{fmt::format(" {} ", text), style::on(palette::BLACK, colour, BOLD)};
+}
+
+Span key_chip(char32_t key, Colour colour) {
+    return chip(keyboard::label(key), colour);
+}
+
 Line key_chips(std::string_view caption, std::span<const char32_t> keys, Colour colour) {
     Line line;
     line.spans.push_back(Span{std::string(caption), style::fg(palette::GREY)});
     for (char32_t k : keys) {
-        line.spans.push_back(
-            Span{fmt::format(" {} ", keyboard::label(k)), style::on(palette::BLACK, colour, BOLD)});
+        line.spans.push_back(key_chip(k, colour));
         line.spans.push_back(Span{" ", {}});
     }
     return line;

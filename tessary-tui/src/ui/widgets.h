@@ -37,6 +37,11 @@ std::vector<Span> detail_row(std::string_view label, std::string_view value);
 // of padding left and right.
 Block panel(std::string_view title);
 
+// " text ", black on `colour` and bold: a key or a badge that stands out.
+Span chip(std::string_view text, Colour colour);
+// The chip of a key, shown by its label.
+Span key_chip(char32_t key, Colour colour);
+
 // The caption in grey, then a chip " label " per key, black on `colour` and
 // bold, each followed by one blank.
 Line key_chips(std::string_view caption, std::span<const char32_t> keys, Colour colour);
