@@ -44,9 +44,15 @@ struct FatalHook {
 
 FatalHook hook;
 
-void append_cap(const char* name) {
+// The terminal's string for a capability, or null when it has none.
+const char* capability(const char* name) {
     char* cap = tigetstr(const_cast<char*>(name));
-    if (cap == nullptr || cap == reinterpret_cast<char*>(-1)) {
+    return cap == reinterpret_cast<char*>(-1) ? nullptr : cap;
+}
+
+void append_cap(const char* name) {
+    const char* cap = capability(name);
+    if (cap == nullptr) {
         return;
     }
     std::size_t n = std::strlen(cap);
@@ -216,8 +222,7 @@ std::variant<std::unique_ptr<NcursesBackend>, IoError> NcursesBackend::open() {
 NcursesBackend::~NcursesBackend() {
     restore();
     if (cursor_hidden_) {
-        const char* cnorm = tigetstr(const_cast<char*>("cnorm"));
-        if (cnorm != nullptr && cnorm != reinterpret_cast<char*>(-1)) {
+        if (const char* cnorm = capability("cnorm")) {
             std::size_t n = std::strlen(cnorm);
             if (::write(out_fd_, cnorm, n) != static_cast<ssize_t>(n)) {
                 std::fprintf(stderr, "Failed to show the cursor: %s\n", errno_text(errno).c_str());
