@@ -54,6 +54,7 @@ std::string keys_text(std::string_view keys) {
 std::vector<Line> lessons(const TuiApp& app, std::size_t& selected_line) {
     const Tutor& t = app.tutor;
     const Profile& p = t.profile;
+    const std::optional<UnitIndex> frontier = t.frontier();
     std::vector<Line> lines;
     selected_line = 0;
     for (std::size_t s = 0; s < curriculum::STAGES.size(); ++s) {
@@ -78,7 +79,12 @@ std::vector<Line> lessons(const TuiApp& app, std::size_t& selected_line) {
         lines.push_back(std::move(stage_line));
         for (std::size_t u = 0; u < stage.units.size(); ++u) {
             const Unit& unit = stage.units[u];
-            const StateLook& ul = look(t.unit_state(s, u));
+            // Tutor::unit_state's rule with the frontier worked out once per
+            // frame: asking the tutor for every row costs a sixth of the frame.
+            const StateLook& ul =
+                look(p.has_completed(unit.id)                                 ? UnitState::Completed
+                     : t.config.allow_skipping || frontier == UnitIndex{s, u} ? UnitState::Ready
+                                                                              : UnitState::Locked);
             const UnitRecords rec = unit_records(p, unit.id);
             std::string best = rec.best
                                    ? fmt::format(" {:>7}", fmt::format("{:.0f} wpm", *rec.best))
