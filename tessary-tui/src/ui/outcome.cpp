@@ -7,6 +7,7 @@
 #include "app.h"
 #include "curriculum.h"
 #include "draw.h"
+#include "headline.h"
 #include "layout.h"
 #include "palette.h"
 #include "paragraph.h"
@@ -19,22 +20,19 @@ namespace {
 Line message(const Outcome& o, const Unit& unit) {
     const Style ok = style::fg(palette::GREEN, ITALIC);
     const Style bad = style::fg(palette::RED, ITALIC);
-    if (o.passed) {
-        if (o.unit_completed) {
-            return Line(fmt::format("Unit complete: {} is yours.", unit.title), ok);
-        }
-        if (o.next) {
-            return Line(fmt::format("Next up: {}.", step_name(*o.next)), ok);
-        }
-        return Line("", style::fg(palette::GREY, ITALIC));
-    }
-    if (!o.next) {
-        return Line("", style::fg(palette::GREY, ITALIC));
-    }
-    if (*o.next == o.step) {
+    switch (headline::choose(o)) {
+    case Headline::UnitComplete:
+        return Line(fmt::format("Unit complete: {} is yours.", unit.title), ok);
+    case Headline::NextUp:
+        return Line(fmt::format("Next up: {}.", step_name(*o.next)), ok);
+    case Headline::OnceMore:
         return Line("Once more, a little slower.", bad);
+    case Headline::BackTo:
+        return Line(fmt::format("Back to {} for another round.", step_name(*o.next)), bad);
+    case Headline::None:
+        break;
     }
-    return Line(fmt::format("Back to {} for another round.", step_name(*o.next)), bad);
+    return Line("", style::fg(palette::GREY, ITALIC));
 }
 
 Line joined(std::vector<Span> a, const std::vector<Span>& b) {
@@ -79,11 +77,7 @@ void draw_outcome(Buffer& buf, const Rect& area, const TuiApp& app) {
     auto inset = [](const Rect& band) { return band.inset(2, 0, 2, 0); };
 
     if (bands[1].width >= 4) {
-        const Session& s = d.session;
-        std::size_t left = 0;
-        for (std::size_t i = 0; i < s.typed.size() && i < s.target.size(); ++i) {
-            left += s.typed[i] != s.target[i] ? 1 : 0;
-        }
+        const std::size_t left = d.session.left_uncorrected();
         Paragraph details;
         details.lines.push_back(
             joined(detail_row("raw speed", fmt::format("{:.0f} wpm", r.raw_wpm)),

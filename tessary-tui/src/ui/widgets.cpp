@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "keyboard.h"
+#include "mastery.h"
 #include "palette.h"
 #include "paragraph.h"
 #include "width.h"
@@ -13,17 +14,17 @@ namespace tessary::ui {
 
 std::optional<Colour> mastery_colour(const Profile& profile, std::optional<double> median,
                                      char32_t key) {
-    const KeyStats* stats = profile.key(key);
-    if (!stats || stats->hits <= 4) {
+    const std::optional<Mastery> grade = mastery::grade(profile, median, key);
+    if (!grade) {
         return std::nullopt;
     }
-    bool slow = median && stats->samples > 4 && stats->latency_ms > 1.5 * *median;
-    double miss = static_cast<double>(stats->errors) / static_cast<double>(stats->hits);
-    if (miss > 0.12 || (slow && miss > 0.05)) {
+    switch (*grade) {
+    case Mastery::NeedsWork:
         return palette::RED;
-    }
-    if (slow || miss > 0.05) {
+    case Mastery::Shaky:
         return palette::YELLOW;
+    case Mastery::Solid:
+        break;
     }
     return palette::GREEN;
 }
@@ -46,21 +47,6 @@ std::vector<Span> stat_item(std::string_view label, std::string value, Colour co
         Span{std::move(value), style::fg(colour, BOLD)},
         Span{"    ", {}},
     };
-}
-
-UnitRecords unit_records(const Profile& profile, std::string_view unit_id) {
-    UnitRecords r;
-    for (const Record& rec : profile.sessions) {
-        if (rec.unit != unit_id) {
-            continue;
-        }
-        ++r.attempts;
-        r.last = &rec;
-        if (!std::isnan(rec.wpm) && (!r.best || rec.wpm > *r.best)) {
-            r.best = rec.wpm;
-        }
-    }
-    return r;
 }
 
 std::string pad_right(std::string_view text, std::size_t width) {

@@ -46,15 +46,6 @@ Span key_chip(char32_t key, Colour colour);
 // bold, each followed by one blank.
 Line key_chips(std::string_view caption, std::span<const char32_t> keys, Colour colour);
 
-// A unit's records in the profile: how many, the best speed (one that is not
-// a number never counts) and the last record.
-struct UnitRecords {
-    std::size_t attempts = 0;
-    std::optional<double> best;
-    const Record* last = nullptr;
-};
-UnitRecords unit_records(const Profile& profile, std::string_view unit_id);
-
 // Text padded with blanks on the right to at least `width` cells.
 std::string pad_right(std::string_view text, std::size_t width);
 
