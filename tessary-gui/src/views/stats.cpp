@@ -185,20 +185,21 @@ void key_mastery_map(kit::Ui& ui, std::optional<double> median, const Profile& p
     draw_keyboard(ui, params);
 }
 
-void units_practised_table(kit::Ui& ui, const Profile& profile) {
+void units_practised_table(kit::Ui& ui, const CourseStanding& course) {
     heading(ui, "Units practised");
     if (!begin_grid("units", 4)) {
         return;
     }
     head_row(ui, {"Unit", "Tries", "Best", "Last"});
-    for (const Stage& stage : curriculum::STAGES) {
-        for (const Unit& unit : stage.units) {
-            const UnitRecords rec = standing::unit_records(profile, unit.id);
+    for (std::size_t s = 0; s < curriculum::STAGES.size(); ++s) {
+        const Stage& stage = curriculum::STAGES[s];
+        for (std::size_t u = 0; u < stage.units.size(); ++u) {
+            const UnitRecords& rec = course.stages[s].units[u].records;
             if (!rec.last) {
                 continue;
             }
             ImGui::TableNextRow();
-            cell(ui, fmt::format("{} › {}", stage.title, unit.title), kit::body());
+            cell(ui, fmt::format("{} › {}", stage.title, stage.units[u].title), kit::body());
             cell(ui, fmt::format("{}", rec.attempts), kit::body());
             // Only an edited file holds speeds that are not numbers.
             cell(ui, rec.best ? fmt::format("{:.0f}", *rec.best) : std::string("—"),
@@ -264,7 +265,9 @@ void stats_screen(kit::Ui& ui, const Tutor& tutor, bool& back) {
     kit::gap(14.0f);
     const float column =
         (ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ItemSpacing.x) * 0.5f;
-    section(ui, column, [&] { units_practised_table(ui, profile); });
+    // The records of all units in one pass: a long history is read once a frame.
+    const CourseStanding course = standing::course(tutor);
+    section(ui, column, [&] { units_practised_table(ui, course); });
     ImGui::SameLine();
     section(ui, column, [&] { weakest_keys_table(ui, profile, median.value_or(1.0)); });
     ImGui::EndChild();

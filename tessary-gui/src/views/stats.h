@@ -10,6 +10,7 @@
 #include "kit/colour.h"
 #include "kit/ui.h"
 #include "progress.h"
+#include "standing.h"
 #include "tutor.h"
 
 namespace tessary::gui {
@@ -27,7 +28,8 @@ std::array<std::string, 3> grid_labels(float top);
 
 void speed_chart(kit::Ui& ui, std::span<const float> series, const Profile& profile);
 void key_mastery_map(kit::Ui& ui, std::optional<double> median, const Profile& profile);
-void units_practised_table(kit::Ui& ui, const Profile& profile);
+// The rows come from the course standing, which reads the records once.
+void units_practised_table(kit::Ui& ui, const CourseStanding& course);
 void weakest_keys_table(kit::Ui& ui, const Profile& profile, double median);
 
 // Drawn inside the central panel; sets `back` when "Back (esc)" is clicked.
