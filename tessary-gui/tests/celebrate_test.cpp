@@ -2,6 +2,7 @@
 // and the card's texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -318,7 +319,9 @@ TEST(CelebrationFrame, SpawnsMovesAndRepaintsEveryFrame) {
     kit::Repaint r = h.frame(100.0, [&](kit::Ui& ui) { gui::celebrate_frame(ui, app, 0); });
     ASSERT_EQ(app.confetti.size(), 6u);
     EXPECT_EQ(r.after, 0.0);
-    EXPECT_EQ(h.recorder.items.size() >= 6, true);
+    EXPECT_GE(std::count_if(h.recorder.items.begin(), h.recorder.items.end(),
+                            [](const kit::Painted& p) { return p.shape == kit::Shape::Path; }),
+              6);
 
     Rng replay = seeded(5);
     std::vector<Particle> expected;
