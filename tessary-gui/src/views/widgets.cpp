@@ -111,7 +111,10 @@ void draw_key(kit::Ui& ui, ImDrawList* dl, const KeyboardParams& params, const I
     }
     if (key && flashes(params, *key)) {
         const float k = 0.8f * std::clamp(1.0f - params.flash_age, 0.0f, 1.0f);
-        kit::fill_rect(ui, dl, r, kit::at_opacity(params.flash_correct ? GREEN : RED, k), radius);
+        if (k > 0.0f) {
+            kit::fill_rect(ui, dl, r, kit::at_opacity(params.flash_correct ? GREEN : RED, k),
+                           radius);
+        }
     }
     if (key && is_marked(params, *key)) {
         // A 2.5 wide stroke outside the key grown by 3 on every side: its
