@@ -36,6 +36,15 @@ ImRect rect_at(float x, float y, float w, float h) {
     return ImRect(ImVec2(x, y), ImVec2(x + w, y + h));
 }
 
+// A filled box of this colour, corner radius and size.
+void expect_box(const Painted& p, kit::Rgba colour, float rounding, float w, float h) {
+    EXPECT_EQ(p.shape, Shape::Rect);
+    EXPECT_EQ(p.colour, colour);
+    EXPECT_EQ(p.rounding, rounding);
+    EXPECT_NEAR(p.rect.GetWidth(), w, 1e-4);
+    EXPECT_NEAR(p.rect.GetHeight(), h, 1e-4);
+}
+
 class WidgetsTest : public ::testing::Test {
   protected:
     // Draws the keyboard at `now`; keeps its rectangle.
@@ -337,11 +346,7 @@ TEST_F(WidgetsTest, KeyChipShowsTheCharacterOrABarForTheSpace) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->size, 13.0f);
     EXPECT_EQ(a->colour, gui::TEXT);
-    const Painted& fill = h.recorder.items.front();
-    EXPECT_EQ(fill.colour, gui::KEY_GREY);
-    EXPECT_EQ(fill.rounding, 8.0f);
-    EXPECT_NEAR(fill.rect.GetWidth(), 26.0f, 1e-4);
-    EXPECT_NEAR(fill.rect.GetHeight(), 26.0f, 1e-4);
+    expect_box(h.recorder.items.front(), gui::KEY_GREY, 8.0f, 26.0f, 26.0f);
     EXPECT_EQ(h.recorder.count(Shape::RectStroke, kit::premul(18, 18, 18, 18)), 1u);
 
     h.frame(0.0, [](kit::Ui& ui) { gui::key_chip(ui, U' ', gui::AMBER, gui::BLACK, 30.0f); });
@@ -353,8 +358,7 @@ TEST_F(WidgetsTest, KeyChipShowsTheCharacterOrABarForTheSpace) {
     ASSERT_EQ(h.recorder.count(Shape::Rect, gui::BLACK), 1u);
     const Painted& bar = h.recorder.items.back();
     const ImRect chip = h.recorder.items.front().rect;
-    EXPECT_NEAR(bar.rect.GetWidth(), 15.0f, 1e-4);
-    EXPECT_NEAR(bar.rect.GetHeight(), 2.4f, 1e-4);
+    expect_box(bar, gui::BLACK, 2.0f, 15.0f, 2.4f);
     EXPECT_NEAR(bar.rect.GetCenter().x, chip.GetCenter().x, 1e-4);
     EXPECT_NEAR(bar.rect.GetCenter().y, chip.GetCenter().y, 1e-4);
 }
@@ -394,10 +398,7 @@ TEST_F(WidgetsTest, BigButtonIsAmberWithABlackStrongLabelAndClicks) {
     EXPECT_EQ(label->size, 17.0f);
     EXPECT_EQ(label->colour, gui::BLACK);
     const Painted& fill = h.recorder.items.front();
-    EXPECT_EQ(fill.colour, gui::AMBER);
-    EXPECT_EQ(fill.rounding, 10.0f);
-    EXPECT_NEAR(fill.rect.GetWidth(), 140.0f, 1e-4);
-    EXPECT_NEAR(fill.rect.GetHeight(), 42.0f, 1e-4);
+    expect_box(fill, gui::AMBER, 10.0f, 140.0f, 42.0f);
     EXPECT_FALSE(clicked);
 
     const ImVec2 centre = fill.rect.GetCenter();
