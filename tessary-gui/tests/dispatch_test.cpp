@@ -48,6 +48,17 @@ class DispatchTest : public ::testing::Test {
         ASSERT_EQ(app.screen, Screen::Outcome);
     }
 
+    // Whether a rectangle of this colour was filled over exactly `r`.
+    bool painted(kit::Rgba colour, const ImRect& r) const {
+        for (const kit::Painted& p : h.recorder.items) {
+            if (p.shape == kit::Shape::Rect && p.colour == colour && p.rect.Min.x == r.Min.x &&
+                p.rect.Min.y == r.Min.y && p.rect.Max.x == r.Max.x && p.rect.Max.y == r.Max.y) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     test::ScratchHome home_;
     test::Headless h;
     GuiApp app;
@@ -58,7 +69,11 @@ TEST_F(DispatchTest, EachScreenAsksForItsRepaint) {
 
     input(1.0, {InputEvent::press(Key::Enter)});
     ASSERT_EQ(app.screen, Screen::Intro);
-    EXPECT_EQ(draw(1.1).after, 1.0 / 30.0);
+    // The intro asks for 1/30 s; the typing view under it may ask sooner.
+    const kit::Repaint intro = draw(1.1);
+    ASSERT_TRUE(intro.after);
+    EXPECT_LE(*intro.after, 1.0 / 30.0);
+    EXPECT_GT(*intro.after, 0.0);
 
     input(1.2, {InputEvent::typed("x")});
     ASSERT_EQ(app.screen, Screen::Typing);
@@ -106,14 +121,9 @@ TEST_F(DispatchTest, TheLessonsPanelKeepsItsWidth) {
         EXPECT_EQ(central->Size.x, c.window - c.panel) << c.window;
         EXPECT_EQ(side->WindowPadding.x, 18.0f);
         EXPECT_EQ(central->WindowPadding.x, 28.0f);
-        // Both fills are painted over the whole of each panel.
-        EXPECT_EQ(h.recorder.count(kit::Shape::Rect, gui::CARD_FILL), 1u);
-        EXPECT_EQ(h.recorder.count(kit::Shape::Rect, gui::PANEL_FILL), 1u);
-        for (const kit::Painted& p : h.recorder.items) {
-            if (p.shape == kit::Shape::Rect && p.colour == gui::CARD_FILL) {
-                EXPECT_EQ(p.rect.GetWidth(), c.panel);
-            }
-        }
+        // Each panel's fill covers the whole of it.
+        EXPECT_TRUE(painted(gui::CARD_FILL, side->Rect())) << c.window;
+        EXPECT_TRUE(painted(gui::PANEL_FILL, central->Rect())) << c.window;
     }
 }
 
