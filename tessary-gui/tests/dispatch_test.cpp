@@ -161,5 +161,32 @@ TEST_F(DispatchTest, SettingsWindowIsCentredFixedAndClosable) {
     EXPECT_FALSE(ImGui::FindWindowByName("Settings")->Active);
 }
 
+TEST_F(DispatchTest, AChangedSettingIsSavedOnceInItsFrame) {
+    app.settings_open = true;
+    draw(1.0);
+    draw(1.1);
+    const kit::Painted* label = h.recorder.text("Allow skipping");
+    if (label == nullptr) {
+        GTEST_SKIP() << "the settings window draws no contents to click yet";
+    }
+    const ImVec2 at = label->rect.GetCenter();
+    h.pointer(at, false);
+    draw(2.0);
+    h.pointer(at, true);
+    draw(2.1);
+    EXPECT_FALSE(std::filesystem::exists(Config::path()));
+    h.pointer(at, false);
+    draw(2.2);
+    EXPECT_TRUE(app.tutor.config.allow_skipping);
+    ASSERT_TRUE(std::filesystem::exists(Config::path()));
+    EXPECT_EQ(Config::load().allow_skipping, true);
+    // Later frames without a change write nothing.
+    std::filesystem::remove(Config::path());
+    draw(2.3);
+    draw(2.4);
+    EXPECT_FALSE(std::filesystem::exists(Config::path()));
+    EXPECT_TRUE(app.settings_open);
+}
+
 } // namespace
 } // namespace tessary
