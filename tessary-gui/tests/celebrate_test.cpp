@@ -8,6 +8,7 @@
 
 #include "headless.h"
 #include "kit/paint.h"
+#include "painted.h"
 #include "scratch_home.h"
 #include "utf8.h"
 #include "views/celebrate.h"
@@ -15,6 +16,8 @@
 
 namespace tessary {
 namespace {
+
+using test::painted;
 
 const ImRect WINDOW(ImVec2(0, 0), ImVec2(1120, 780));
 
@@ -228,16 +231,6 @@ TEST(StageKeys, EveryUnitsKeysInCurriculumOrder) {
     EXPECT_TRUE(gui::stage_keys(6).empty());
 }
 
-const kit::Painted& painted(const test::Headless& h, std::string_view text) {
-    const kit::Painted* p = h.recorder.text(text);
-    if (!p) {
-        ADD_FAILURE() << "not painted: " << text;
-        static const kit::Painted none;
-        return none;
-    }
-    return *p;
-}
-
 void draw_card(test::Headless& h, std::size_t stage, double now) {
     for (int frame = 0; frame < 2; ++frame) {
         h.frame(now, [&](kit::Ui& ui) {
@@ -250,23 +243,23 @@ void draw_card(test::Headless& h, std::size_t stage, double now) {
 TEST(CelebrationCard, HomeRowShowsItsBadgeKeysAndTheNextStage) {
     test::Headless h(1120, 1200);
     draw_card(h, 0, 0.0);
-    const kit::Painted& top = painted(h, "STAGE COMPLETE");
+    const kit::Painted& top = painted(h.recorder, "STAGE COMPLETE");
     EXPECT_EQ(top.size, 14.0f);
     EXPECT_EQ(top.colour, gui::GREY);
-    const kit::Painted& title = painted(h, "Home Row");
+    const kit::Painted& title = painted(h.recorder, "Home Row");
     EXPECT_EQ(title.size, 34.0f);
     EXPECT_EQ(title.face, kit::Face::Strong);
     EXPECT_EQ(title.colour, gui::GREEN);
-    const kit::Painted& star = painted(h, "★");
+    const kit::Painted& star = painted(h.recorder, "★");
     EXPECT_EQ(star.size, 48.0f);
     EXPECT_EQ(star.face, kit::Face::Proportional);
     EXPECT_EQ(star.colour, gui::STAR_BROWN);
-    const kit::Painted& badge = painted(h, "Anchored");
+    const kit::Painted& badge = painted(h.recorder, "Anchored");
     EXPECT_EQ(badge.size, 22.0f);
     EXPECT_EQ(badge.colour, gui::AMBER);
-    EXPECT_EQ(painted(h, "badge earned").colour, gui::GREY);
-    EXPECT_EQ(painted(h, "Keys you now own").colour, gui::GREY);
-    const kit::Painted& unlocked = painted(h, "Unlocked: Top Row");
+    EXPECT_EQ(painted(h.recorder, "badge earned").colour, gui::GREY);
+    EXPECT_EQ(painted(h.recorder, "Keys you now own").colour, gui::GREY);
+    const kit::Painted& unlocked = painted(h.recorder, "Unlocked: Top Row");
     EXPECT_EQ(unlocked.size, 18.0f);
     EXPECT_EQ(unlocked.face, kit::Face::Strong);
     // The next stage's intro, wrapped into centred grey lines.
@@ -277,7 +270,7 @@ TEST(CelebrationCard, HomeRowShowsItsBadgeKeysAndTheNextStage) {
     // Centred in the card's 600 points, top to bottom in this order.
     const float left = ImGui::GetStyle().WindowPadding.x;
     for (const char* t : {"STAGE COMPLETE", "Home Row", "★", "badge earned", "Unlocked: Top Row"}) {
-        EXPECT_NEAR(painted(h, t).rect.GetCenter().x, left + 300.0f, 1.0f) << t;
+        EXPECT_NEAR(painted(h.recorder, t).rect.GetCenter().x, left + 300.0f, 1.0f) << t;
     }
     EXPECT_LT(top.rect.Max.y, title.rect.Min.y);
     EXPECT_LT(title.rect.Max.y, star.rect.Min.y);
@@ -302,7 +295,8 @@ TEST(CelebrationCard, TheLastStageHasNoKeysAndNoNextStage) {
     test::Headless h(1120, 1200);
     draw_card(h, 6, 0.0);
     EXPECT_NE(h.recorder.text("Fluency"), nullptr);
-    const kit::Painted& last = painted(h, "That was the last stage. You can type anything now.");
+    const kit::Painted& last =
+        painted(h.recorder, "That was the last stage. You can type anything now.");
     EXPECT_EQ(last.size, 18.0f);
     EXPECT_EQ(last.face, kit::Face::Strong);
     EXPECT_EQ(h.recorder.text("Keys you now own"), nullptr);

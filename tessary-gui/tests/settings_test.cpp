@@ -7,6 +7,7 @@
 
 #include "headless.h"
 #include "kit/paint.h"
+#include "painted.h"
 #include "progress.h"
 #include "scratch_home.h"
 #include "tutor.h"
@@ -16,15 +17,7 @@
 namespace tessary {
 namespace {
 
-const kit::Painted& painted(const test::Headless& h, std::string_view text) {
-    const kit::Painted* p = h.recorder.text(text);
-    if (!p) {
-        ADD_FAILURE() << "not painted: " << text;
-        static const kit::Painted none;
-        return none;
-    }
-    return *p;
-}
+using test::painted;
 
 bool frame(test::Headless& h, double now, Config& config) {
     bool changed = false;
@@ -44,8 +37,8 @@ TEST(SettingsContents, LabelsExplanationsAndWhereTheFilesLive) {
     };
     float above = 0.0f;
     for (const auto& row : rows) {
-        const kit::Painted& label = painted(h, row[0]);
-        const kit::Painted& why = painted(h, row[1]);
+        const kit::Painted& label = painted(h.recorder, row[0]);
+        const kit::Painted& why = painted(h.recorder, row[1]);
         EXPECT_EQ(why.colour, gui::GREY);
         EXPECT_EQ(why.size, 16.0f);
         EXPECT_GT(label.rect.Min.y, above);
@@ -55,7 +48,7 @@ TEST(SettingsContents, LabelsExplanationsAndWhereTheFilesLive) {
     const std::string paths[] = {"Saved to " + Config::path().string(),
                                  "Progress in " + Profile::path().string()};
     for (const std::string& line : paths) {
-        const kit::Painted& p = painted(h, line);
+        const kit::Painted& p = painted(h.recorder, line);
         EXPECT_EQ(p.size, 12.0f) << line;
         EXPECT_EQ(p.colour, gui::GREY) << line;
         EXPECT_GT(p.rect.Min.y, above) << line;
@@ -81,7 +74,7 @@ TEST(SettingsContents, AClickFlipsOneSettingAndTheSaveKeepsTheOthers) {
         ASSERT_EQ(tutor.config, Config{});
         test::Headless h;
         EXPECT_FALSE(frame(h, 0.0, tutor.config));
-        const ImVec2 at = painted(h, c.label).rect.GetCenter();
+        const ImVec2 at = painted(h.recorder, c.label).rect.GetCenter();
 
         h.pointer(at, true);
         EXPECT_FALSE(frame(h, 0.1, tutor.config)) << c.label;

@@ -6,11 +6,14 @@
 
 #include "headless.h"
 #include "kit/paint.h"
+#include "painted.h"
 #include "views/palette.h"
 #include "views/stats.h"
 
 namespace tessary {
 namespace {
+
+using test::painted;
 
 KeyStats stats(std::uint32_t hits, std::uint32_t errors, double latency, std::uint32_t samples) {
     return KeyStats{hits, errors, latency, samples};
@@ -84,16 +87,6 @@ TEST(SpeedChart, TheLastEightyRecordsOldestFirst) {
     EXPECT_EQ(series.back(), 99.0f);
 }
 
-const kit::Painted& painted(const test::Headless& h, std::string_view text) {
-    const kit::Painted* p = h.recorder.text(text);
-    if (!p) {
-        ADD_FAILURE() << "not painted: " << text;
-        static const kit::Painted none;
-        return none;
-    }
-    return *p;
-}
-
 std::size_t texts_sized(const test::Headless& h, float size) {
     return static_cast<std::size_t>(
         std::count_if(h.recorder.items.begin(), h.recorder.items.end(), [&](const kit::Painted& p) {
@@ -118,13 +111,13 @@ TEST(StatsScreen, AnEmptyProfile) {
     EXPECT_FALSE(r.after) << "the statistics ask for no repaint";
     EXPECT_FALSE(back);
 
-    const kit::Painted& title = painted(h, "Statistics");
+    const kit::Painted& title = painted(h.recorder, "Statistics");
     EXPECT_EQ(title.size, 28.0f);
     EXPECT_EQ(title.face, kit::Face::Strong);
     EXPECT_EQ(title.colour, gui::AMBER);
     // Back sits at the right edge of the header row.
-    EXPECT_GT(painted(h, "Back (esc)").rect.Min.x, 900.0f);
-    EXPECT_EQ(painted(h, "no drills yet").colour, gui::GREY);
+    EXPECT_GT(painted(h.recorder, "Back (esc)").rect.Min.x, 900.0f);
+    EXPECT_EQ(painted(h.recorder, "no drills yet").colour, gui::GREY);
     EXPECT_EQ(h.recorder.text_containing("last "), nullptr);
     // The plot box alone: no grid, no line, no dots.
     EXPECT_EQ(h.recorder.count(kit::Shape::Rect, gui::PANEL_FILL), 1u);
@@ -133,15 +126,16 @@ TEST(StatsScreen, AnEmptyProfile) {
     EXPECT_EQ(h.recorder.count(kit::Shape::Circle, gui::AMBER), 0u);
 
     for (const char* legend : {"solid", "shaky", "needs work", "not enough data"}) {
-        EXPECT_EQ(painted(h, legend).face, kit::Face::Strong) << legend;
+        EXPECT_EQ(painted(h.recorder, legend).face, kit::Face::Strong) << legend;
     }
-    EXPECT_EQ(painted(h, "solid").colour, gui::GREEN);
-    EXPECT_EQ(painted(h, "not enough data").colour, gui::GREY);
+    EXPECT_EQ(painted(h.recorder, "solid").colour, gui::GREEN);
+    EXPECT_EQ(painted(h.recorder, "not enough data").colour, gui::GREY);
     for (const char* head : {"Unit", "Tries", "Best", "Last"}) {
-        EXPECT_EQ(painted(h, head).colour, gui::GREY) << head;
+        EXPECT_EQ(painted(h.recorder, head).colour, gui::GREY) << head;
     }
     EXPECT_EQ(h.recorder.text_containing("›"), nullptr);
-    EXPECT_EQ(painted(h, "Nothing yet. Weak keys appear after a few drills.").colour, gui::GREY);
+    EXPECT_EQ(painted(h.recorder, "Nothing yet. Weak keys appear after a few drills.").colour,
+              gui::GREY);
     EXPECT_EQ(h.recorder.text("Miss rate"), nullptr);
     // One frame for each of the four sections.
     EXPECT_EQ(h.recorder.count(kit::Shape::RectStroke, gui::FAINT_WHITE), 4u);
@@ -178,13 +172,14 @@ TEST(StatsScreen, AWellUsedProfile) {
 
     // The chart and its caption: the last 80 drills, also those of the unit
     // the course does not know; the average of the last 10 (40.25 … 49.25).
-    EXPECT_EQ(painted(h, "last 80 drills · peak 49 wpm · recent average 45").colour, gui::GREY);
+    EXPECT_EQ(painted(h.recorder, "last 80 drills · peak 49 wpm · recent average 45").colour,
+              gui::GREY);
     EXPECT_EQ(h.recorder.count(kit::Shape::Line, gui::AMBER), 1u);
     EXPECT_EQ(h.recorder.count(kit::Shape::Circle, gui::AMBER), 80u);
     EXPECT_EQ(h.recorder.count(kit::Shape::Line, gui::FAINT_WHITE), 3u);
     // top = 1.1 × 49.25 = 54.175
     for (const char* label : {"14", "27", "41"}) {
-        const kit::Painted& p = painted(h, label);
+        const kit::Painted& p = painted(h.recorder, label);
         EXPECT_EQ(p.size, 11.0f) << label;
         EXPECT_EQ(p.colour, gui::GREY) << label;
     }
@@ -199,13 +194,13 @@ TEST(StatsScreen, AWellUsedProfile) {
     };
     float above = 0.0f;
     for (const auto& row : rows) {
-        const kit::Painted& unit = painted(h, row[0]);
+        const kit::Painted& unit = painted(h.recorder, row[0]);
         EXPECT_GT(unit.rect.Min.y, above) << row[0];
         above = unit.rect.Min.y;
-        const kit::Painted& best = painted(h, row[2]);
+        const kit::Painted& best = painted(h.recorder, row[2]);
         EXPECT_EQ(best.colour, gui::AMBER) << row[0];
         EXPECT_NEAR(best.rect.GetCenter().y, unit.rect.GetCenter().y, 1.0f) << row[0];
-        const kit::Painted& last = painted(h, row[3]);
+        const kit::Painted& last = painted(h.recorder, row[3]);
         EXPECT_EQ(last.colour, gui::GREY) << row[0];
         EXPECT_NEAR(last.rect.GetCenter().y, unit.rect.GetCenter().y, 1.0f) << row[0];
     }
@@ -221,17 +216,18 @@ TEST(StatsScreen, AWellUsedProfile) {
         {"50%", "—", "6"}, {"20%", "1.3x", "50"}, {"10%", "1.0x", "30"}, {"5%", "0.7x", "40"}};
     above = 0.0f;
     for (const auto& row : weak) {
-        const kit::Painted& miss = painted(h, row[0]);
+        const kit::Painted& miss = painted(h.recorder, row[0]);
         EXPECT_GT(miss.rect.Min.y, above) << row[0];
         above = miss.rect.Min.y;
-        EXPECT_NEAR(painted(h, row[1]).rect.GetCenter().y, miss.rect.GetCenter().y, 1.0f) << row[1];
+        EXPECT_NEAR(painted(h.recorder, row[1]).rect.GetCenter().y, miss.rect.GetCenter().y, 1.0f)
+            << row[1];
     }
-    EXPECT_EQ(painted(h, "Seen").colour, gui::GREY);
+    EXPECT_EQ(painted(h.recorder, "Seen").colour, gui::GREY);
     EXPECT_EQ(h.recorder.text("Nothing yet. Weak keys appear after a few drills."), nullptr);
 
     // The two tables stand side by side, each in half of the width.
-    const kit::Painted& units_head = painted(h, "Units practised");
-    const kit::Painted& weak_head = painted(h, "Weakest keys");
+    const kit::Painted& units_head = painted(h.recorder, "Units practised");
+    const kit::Painted& weak_head = painted(h.recorder, "Weakest keys");
     EXPECT_NEAR(units_head.rect.Min.y, weak_head.rect.Min.y, 0.5f);
     EXPECT_GT(weak_head.rect.Min.x, 1120.0f / 2.0f - 20.0f);
 }
@@ -241,7 +237,7 @@ TEST(StatsScreen, BackIsReportedWhenClicked) {
     const Tutor tutor;
     bool back = false;
     draw(h, tutor, back);
-    const ImVec2 at = painted(h, "Back (esc)").rect.GetCenter();
+    const ImVec2 at = painted(h.recorder, "Back (esc)").rect.GetCenter();
     h.pointer(at, false);
     h.frame(2, [&](kit::Ui& ui) { gui::stats_screen(ui, tutor, back); });
     h.pointer(at, true);

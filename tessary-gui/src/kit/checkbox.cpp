@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "item.h"
+
 namespace tessary::kit {
 
 namespace {
@@ -16,29 +18,23 @@ Rgba theme_colour(ImGuiCol which) {
 } // namespace
 
 bool checkbox(Ui& ui, const char* id, std::string_view text, bool& value, const TextStyle& style) {
-    ImGuiWindow* window = ImGui::GetCurrentWindow();
-    if (window->SkipItems) {
-        return false;
-    }
     const ImGuiStyle& s = ImGui::GetStyle();
-    const ImGuiID gid = window->GetID(id);
     const ImVec2 ts = text_size(ui, text, style);
     const float box = ts.y + s.FramePadding.y * 2.0f;
     const float label_gap = text.empty() ? 0.0f : s.ItemInnerSpacing.x;
-    const ImVec2 pos = window->DC.CursorPos;
-    const ImRect bb(pos, ImVec2(pos.x + box + label_gap + ts.x, pos.y + box));
-    ImGui::ItemSize(bb.GetSize(), s.FramePadding.y);
-    if (!ImGui::ItemAdd(bb, gid)) {
+    const std::optional<ClickableItem> item =
+        clickable_item(id, ImVec2(box + label_gap + ts.x, box));
+    if (!item) {
         return false;
     }
-    bool hovered = false;
-    bool held = false;
-    const bool pressed = ImGui::ButtonBehavior(bb, gid, &hovered, &held, 0);
-    if (pressed) {
+    if (item->pressed) {
         value = !value;
-        ImGui::MarkItemEdited(gid);
+        ImGui::MarkItemEdited(ImGui::GetItemID());
     }
-    ImDrawList* dl = window->DrawList;
+    const bool hovered = item->hovered;
+    const bool held = item->held;
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const ImVec2 pos = item->rect.Min;
     const ImRect square(pos, ImVec2(pos.x + box, pos.y + box));
     const ImGuiCol fill = held && hovered ? ImGuiCol_FrameBgActive
                           : hovered       ? ImGuiCol_FrameBgHovered
@@ -57,7 +53,7 @@ bool checkbox(Ui& ui, const char* id, std::string_view text, bool& value, const 
     }
     paint_text(ui, dl, ImVec2(square.Max.x + label_gap, square.GetCenter().y), Align::LeftCenter,
                text, style);
-    return pressed;
+    return item->pressed;
 }
 
 } // namespace tessary::kit
