@@ -116,7 +116,8 @@ void draw_typing(Buffer& buf, const Rect& area, const TuiApp& app) {
     add(stat_item("Accuracy", fmt::format("{:>5.1f}%", accuracy),
                   accuracy >= 95.0 ? palette::GREEN : palette::RED));
     add(stat_item("Errors", fmt::format("{}", errors), errors > 0 ? palette::RED : palette::GREEN));
-    add(stat_item("Time", fmt::format("{}:{:02}", secs / 60, secs % 60), palette::WHITE));
+    // White in the design, which would vanish on a light terminal.
+    add(stat_item("Time", fmt::format("{}:{:02}", secs / 60, secs % 60), std::nullopt));
     if (top.height >= 2) {
         render_line(buf, Rect{top.x, top.y + 1, top.width, 1}, figures, Alignment::Left);
     }

@@ -41,10 +41,11 @@ void render_hints(Buffer& buf, const Rect& area, std::span<const Hint> hints) {
     render_line(buf, area, line, Alignment::Center);
 }
 
-std::vector<Span> stat_item(std::string_view label, std::string value, Colour colour) {
+std::vector<Span> stat_item(std::string_view label, std::string value,
+                            std::optional<Colour> colour) {
     return {
         Span{fmt::format("{} ", label), style::fg(palette::GREY)},
-        Span{std::move(value), style::fg(colour, BOLD)},
+        Span{std::move(value), Style{colour, std::nullopt, BOLD}},
         Span{"    ", {}},
     };
 }

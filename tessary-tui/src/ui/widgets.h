@@ -27,8 +27,10 @@ std::optional<Colour> mastery_colour(const Profile& profile, std::optional<doubl
 // pairs three blanks apart.
 void render_hints(Buffer& buf, const Rect& area, std::span<const Hint> hints);
 
-// "label " grey, the value bold in `colour`, then four blanks.
-std::vector<Span> stat_item(std::string_view label, std::string value, Colour colour);
+// "label " grey, the value bold in `colour` (none: the terminal's default
+// foreground), then four blanks.
+std::vector<Span> stat_item(std::string_view label, std::string value,
+                            std::optional<Colour> colour);
 
 // The label padded to 14 columns in grey, the value padded to 20, unstyled.
 std::vector<Span> detail_row(std::string_view label, std::string_view value);
