@@ -213,9 +213,7 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
         p.lines.emplace_back();
         Line line({Span{"Weak keys ", style::fg(palette::GREY)}});
         for (const WeakKey& k : weak) {
-            line.spans.push_back(key_chip(k.key, palette::RED));
-            line.spans.push_back(
-                Span{fmt::format(" {:.0f}%  ", k.miss_rate * 100.0), style::fg(palette::GREY)});
+            add_key_figure(line, k.key, palette::RED, fmt::format("{:.0f}%", k.miss_rate * 100.0));
         }
         p.lines.push_back(std::move(line));
     }
