@@ -166,7 +166,11 @@ TEST_F(Screens, TypingAtTheSmallestSizeHasNoKeyboard) {
     TuiApp app = typing("fj fj");
     app.tutor.drill->attempt = 2;
     ui::Buffer buf = render(app, 60, 16);
-    EXPECT_TRUE(shows(buf, "Meet the key  (attempt 2)   Find"));
+    // The step's hint keeps the sentences that fit: none at 60 columns, the
+    // first of two at 80.
+    EXPECT_TRUE(shows(buf, " Home Row › F and J: home › Meet the key  (attempt 2)   "));
+    EXPECT_FALSE(shows(buf, "Find"));
+    EXPECT_TRUE(shows(render(app, 80, 24), "Meet the key  (attempt 2)   Find the rhythm.   "));
     EXPECT_FALSE(shows(buf, " a   s   d   f "));
     // The text panel takes the keyboard's rows: bands 3, 11, 1, 0, 1.
     EXPECT_EQ(buf.row_text(3).substr(0, 3), "┌");

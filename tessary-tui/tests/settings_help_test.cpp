@@ -74,7 +74,8 @@ TEST_F(Boxes, SettingsWithTheDefaults) {
         {60,
          16,
          {0, 0, 60, 16},
-         {" [ ] Allow skipping", "     Start any unit without finishing the ones before", "it.",
+         // The long description wraps evenly: no word is left alone.
+         {" [ ] Allow skipping", "     Start any unit without", "finishing the ones before it.",
           " [x] Show keyboard", "     Draw the on-screen keyboard while typing.",
           " [x] Finger colours", "     Colour each key by the finger that presses it.", "",
           "Saved to", config_path(), "", "Space toggle   Esc back", "", ""}},

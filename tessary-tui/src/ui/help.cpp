@@ -58,11 +58,7 @@ void draw_help(Buffer& buf, const Rect& area, const TuiApp&) {
 
     const int width = std::min(area.width, 66);
     const int inner_width = p.block->inner(Rect{0, 0, width, 1}).width;
-    // On a short terminal the blank lines go first, so that the keys and the
-    // profile's place still show.
-    if (p.rows(inner_width) + 2 > area.height) {
-        std::erase_if(p.lines, [](const Line& l) { return l.spans.empty(); });
-    }
+    p.drop_blank_lines_beyond(inner_width, area.height - 2);
     const Rect box = centred(area, width, std::min(area.height, p.rows(inner_width) + 2));
     buf.clear(box);
     p.render(buf, box);

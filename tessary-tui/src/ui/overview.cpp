@@ -176,8 +176,10 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
     p.lines.push_back(Line({
         Span{"Sessions ", style::fg(palette::GREY)},
         Span{fmt::format("{}", prof.sessions.size()), {}},
-        Span{"     Recent ", style::fg(palette::GREY)},
-        Span{recent ? fmt::format("{:.0f} wpm", *recent) : std::string("—"), {}},
+        Span{"     ", {}},
+        // Label and figure stay on one row.
+        Span{"Recent ", style::fg(palette::GREY), true},
+        Span{recent ? fmt::format("{:.0f} wpm", *recent) : std::string("—"), {}, true},
     }));
     p.lines.emplace_back();
     Line badges({Span{"Badges   ", style::fg(palette::GREY)}});

@@ -167,6 +167,9 @@ int even_width(const Line& line, int width, Wrap wrap) {
         return width;
     }
     const std::size_t rows = layout_line(line, width, wrap).size();
+    if (rows <= 1) {
+        return width; // nothing to even out; blanks at its end stay
+    }
     // Fewer columns never give fewer rows, so the narrowest is found by halving.
     int lo = 1;
     int hi = width;
@@ -210,6 +213,15 @@ void Paragraph::render(Buffer& buf, const Rect& area) const {
             }
             draw_row(buf, inner, y, row, a, wrap == Wrap::Trimmed);
             ++y;
+        }
+    }
+}
+
+void Paragraph::drop_blank_lines_beyond(int width, int height) {
+    for (auto it = lines.end(); rows(width) > height && it != lines.begin();) {
+        --it;
+        if (it->spans.empty()) {
+            it = lines.erase(it);
         }
     }
 }

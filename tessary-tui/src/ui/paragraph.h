@@ -67,6 +67,10 @@ struct Paragraph {
     bool even = false;
 
     void render(Buffer& buf, const Rect& area) const;
+    // Where the lines take more than `height` rows at `width`, leaves out
+    // empty lines, the last first, until they fit (or none is left), so that
+    // on a short terminal the text further down shows.
+    void drop_blank_lines_beyond(int width, int height);
     // The rows the lines take at `width` cells inside the block (without it).
     int rows(int width) const;
 };
