@@ -100,15 +100,8 @@ class Latin1Terminal : public test::TempHome {
         seen_ = written_.find(text, seen_) + text.size();
         return true;
     }
-    void send(std::string_view bytes) {
-        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    }
-    int exit_status() {
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    void send(std::string_view bytes) { test::type_into(master_, bytes); }
+    int exit_status() { return test::wait_exit(pid_); }
 
     fs::path locales_;
     pid_t pid_ = -1;
@@ -121,18 +114,19 @@ TEST_F(Latin1Terminal, WritesLatin1TextAndLineDrawing) {
     start();
     // Overview, help, overview, intro, typing, overview: every kind of
     // symbol the program draws outside the statistics.
-    ASSERT_TRUE(wait_for("T E S S A R Y")) << written_;
-    ASSERT_TRUE(wait_for("quit")) << written_;
-    send("?");
-    ASSERT_TRUE(wait_for("How it works")) << written_;
-    send("\x1b");
-    ASSERT_TRUE(wait_for("Lessons")) << written_;
-    send("\r");
-    ASSERT_TRUE(wait_for("Press any key to begin.")) << written_;
-    send("x");
-    ASSERT_TRUE(wait_for("Next:")) << written_;
-    send("\x1b");
-    ASSERT_TRUE(wait_for("Lessons")) << written_;
+    const std::pair<std::string_view, std::string_view> steps[] = {
+        {"", "T E S S A R Y"},
+        {"", "quit"},
+        {"?", "How it works"},
+        {"\x1b", "Lessons"},
+        {"\r", "Press any key to begin."},
+        {"x", "Next:"},
+        {"\x1b", "Lessons"},
+    };
+    for (auto [key, then] : steps) {
+        send(key);
+        ASSERT_TRUE(wait_for(then)) << then << "\n" << written_;
+    }
     send("q");
     EXPECT_EQ(exit_status(), 0);
 

@@ -10,6 +10,8 @@
 #include <utility>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app.h"
 #include "curriculum.h"
@@ -78,10 +80,10 @@ inline TuiApp showcase_app(Screen screen) {
     for (char c : solid) {
         p.keys[std::string(1, c)] = KeyStats{60, 1, 180.0, 60};
     }
-    p.keys["e"] = KeyStats{50, 4, 200.0, 50};  // shaky: 8% missed
-    p.keys["p"] = KeyStats{30, 6, 420.0, 30};  // needs work
-    p.keys[";"] = KeyStats{25, 5, 380.0, 25};  // needs work
-    p.keys["q"] = KeyStats{20, 1, 900.0, 20};  // slow: shaky
+    p.keys["e"] = KeyStats{50, 4, 200.0, 50}; // shaky: 8% missed
+    p.keys["p"] = KeyStats{30, 6, 420.0, 30}; // needs work
+    p.keys[";"] = KeyStats{25, 5, 380.0, 25}; // needs work
+    p.keys["q"] = KeyStats{20, 1, 900.0, 20}; // slow: shaky
     app.selection = UnitIndex{2, 0};
     app.screen = screen;
     if (screen == Screen::Intro || screen == Screen::Typing || screen == Screen::Outcome) {
@@ -151,6 +153,20 @@ inline ui::Style style_of(const ui::Buffer& buf, std::string_view text) {
     auto at = find(buf, text);
     EXPECT_TRUE(at.has_value()) << "not on screen: " << text << "\n" << buf.text();
     return at ? buf.at(at->first, at->second).style : ui::Style{};
+}
+
+// Keys typed into a pseudo-terminal: the bytes written to its master side.
+inline void type_into(int master, std::string_view bytes) {
+    ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+}
+
+// Waits for the child to end and gives its exit status, -1 when a signal
+// ended it; `pid` is cleared so nothing waits for it again.
+inline int wait_exit(pid_t& pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 } // namespace tessary::test

@@ -132,31 +132,13 @@ Glyphs glyphs_for(std::string_view term) {
 
 // The line-drawing character with the cell's attributes and colours.
 cchar_t line_char(LineDrawing line, attr_t attrs, int pair) {
-    const cchar_t* wacs = WACS_HLINE;
-    switch (line) {
-    case LineDrawing::None:
-    case LineDrawing::Horizontal:
-        break;
-    case LineDrawing::Vertical:
-        wacs = WACS_VLINE;
-        break;
-    case LineDrawing::TopLeft:
-        wacs = WACS_ULCORNER;
-        break;
-    case LineDrawing::TopRight:
-        wacs = WACS_URCORNER;
-        break;
-    case LineDrawing::BottomLeft:
-        wacs = WACS_LLCORNER;
-        break;
-    case LineDrawing::BottomRight:
-        wacs = WACS_LRCORNER;
-        break;
-    }
+    // In the order of LineDrawing; ncurses fills these in once the screen is set up.
+    const cchar_t* const wacs[] = {WACS_HLINE,    WACS_HLINE,    WACS_VLINE,   WACS_ULCORNER,
+                                   WACS_URCORNER, WACS_LLCORNER, WACS_LRCORNER};
     wchar_t text[CCHARW_MAX + 1]{};
     attr_t own = 0;
     short ignored = 0;
-    getcchar(wacs, text, &own, &ignored, nullptr);
+    getcchar(wacs[static_cast<std::size_t>(line)], text, &own, &ignored, nullptr);
     cchar_t cc{};
     setcchar(&cc, text, own | attrs, 0, &pair);
     return cc;
