@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include <fmt/core.h>
 #include <imgui_internal.h>
 
 #include "curriculum.h"
 #include "headline.h"
-#include "kit/format.h"
 #include "kit/layers.h"
 #include "kit/paint.h"
 #include "kit/row.h"
@@ -31,13 +31,6 @@ constexpr std::string_view STEPS_TEXT =
 const kit::FrameStyle CARD_FRAME{
     CARD_FILL, FAINT_WHITE, 1.0f, 14.0f, ImVec4(CARD_MARGIN, CARD_MARGIN, CARD_MARGIN, CARD_MARGIN),
     0.0f};
-
-std::string cat(std::string_view a, std::string_view b, std::string_view c = {}) {
-    std::string out(a);
-    out += b;
-    out += c;
-    return out;
-}
 
 float label_height(const kit::Ui& ui) {
     return kit::text_size(ui, "Ag", kit::body()).y;
@@ -64,7 +57,7 @@ void missed_row(kit::Ui& ui, const Outcome& o) {
     }
     const float spacing = ImGui::GetStyle().ItemSpacing.x;
     for (const MissedKey& m : o.missed) {
-        const std::string count = std::to_string(m.errors) + "/" + std::to_string(m.hits);
+        const std::string count = fmt::format("{}/{}", m.errors, m.hits);
         const float w = spacing + MISSED_CHIP + spacing + kit::text_size(ui, count, kit::body()).x;
         const bool fits =
             ImGui::GetItemRectMax().x + w <= ImGui::GetCurrentWindow()->WorkRect.Max.x;
@@ -109,6 +102,11 @@ void show_card(kit::Ui& ui, const char* id, ImVec2 offset, float opacity, float 
                      ImGuiWindowFlags_NoNav);
     ImGui::PopStyleVar(2);
     kit::to_front();
+    // The toolkit sizes the card from the contents of the frame before: a
+    // card shown again over new contents is measured unseen first.
+    if (ImGui::IsWindowAppearing()) {
+        ImGui::GetCurrentWindow()->Hidden = true;
+    }
     kit::FrameStyle frame = CARD_FRAME;
     frame.width = width + 2.0f * CARD_MARGIN;
     kit::begin_frame(ui, frame);
@@ -124,7 +122,7 @@ void intro_card(kit::Ui& ui, const GuiApp& app, IntroReport& report) {
     const Unit& unit = stage.units[drill.unit];
     const std::vector<char32_t> keys = utf8::decode(unit.keys);
 
-    kit::label(ui, cat(stage.title, " › ", unit.title), kit::body(GREY));
+    kit::label(ui, fmt::format("{} › {}", stage.title, unit.title), kit::body(GREY));
     kit::label(ui, unit.title, kit::strong(28.0f));
     kit::gap(8.0f);
     if (drill.unit == 0) {
@@ -177,19 +175,20 @@ float outcome_opacity(float e) {
 }
 
 std::string checklist_text(const Outcome& o) {
-    return cat(step_name(o.step), o.passed ? " passed" : ": not yet");
+    return o.passed ? fmt::format("{} passed", step_name(o.step))
+                    : fmt::format("{}: not yet", step_name(o.step));
 }
 
 HeadlineText outcome_headline(const Outcome& o, std::string_view unit_title) {
     switch (headline::choose(o)) {
     case Headline::UnitComplete:
-        return {cat("Unit complete. ", unit_title, " is yours."), GREEN};
+        return {fmt::format("Unit complete. {} is yours.", unit_title), GREEN};
     case Headline::NextUp:
-        return {cat("Next up: ", step_name(*o.next), "."), GREEN};
+        return {fmt::format("Next up: {}.", step_name(*o.next)), GREEN};
     case Headline::OnceMore:
         return {"Once more, a little slower.", RED};
     case Headline::BackTo:
-        return {cat("Back to ", step_name(*o.next), " for another round."), RED};
+        return {fmt::format("Back to {} for another round.", step_name(*o.next)), RED};
     case Headline::None:
         break;
     }
@@ -222,9 +221,9 @@ void outcome_card(kit::Ui& ui, const GuiApp& app, float e, OutcomeAction& action
     kit::label(ui, checklist_text(o), kit::strong(26.0f, o.passed ? GREEN : RED));
     kit::gap(10.0f);
     // Speed and accuracy count up with the fade; the error count is final at once.
-    big_number_cell(ui, kit::fixed(r.wpm * e, 0), "wpm", AMBER);
+    big_number_cell(ui, fmt::format("{:.0f}", r.wpm * e), "wpm", AMBER);
     ImGui::SameLine(0.0f, spacing + 30.0f);
-    big_number_cell(ui, kit::fixed(r.accuracy * e, 1) + "%", "accuracy",
+    big_number_cell(ui, fmt::format("{:.1f}%", r.accuracy * e), "accuracy",
                     r.accuracy >= 95.0 ? GREEN : RED);
     ImGui::SameLine(0.0f, spacing + 30.0f);
     big_number_cell(ui, std::to_string(r.errors), "errors", r.errors == 0 ? GREEN : RED);
@@ -233,14 +232,13 @@ void outcome_card(kit::Ui& ui, const GuiApp& app, float e, OutcomeAction& action
     kit::label(ui, headline.text, kit::TextStyle{16.0f, kit::Face::Italic, headline.colour}, true);
     kit::gap(8.0f);
 
-    const std::string best = o.best_wpm ? kit::fixed(*o.best_wpm, 0) + " wpm" : "first try";
+    const std::string best = o.best_wpm ? fmt::format("{:.0f} wpm", *o.best_wpm) : "first try";
     kit::label(ui,
-               "raw " + kit::fixed(r.raw_wpm, 0) + " wpm · " + kit::fixed(r.secs, 1) + " s · " +
-                   std::to_string(drill.session.left_uncorrected()) +
-                   " left uncorrected · unit best " + best,
+               fmt::format("raw {:.0f} wpm · {:.1f} s · {} left uncorrected · unit best {}",
+                           r.raw_wpm, r.secs, drill.session.left_uncorrected(), best),
                kit::body(GREY), true);
     for (const std::string& reason : o.reasons) {
-        kit::label(ui, "• " + reason, kit::body(RED), true);
+        kit::label(ui, fmt::format("• {}", reason), kit::body(RED), true);
     }
     // The drill is recorded in memory only: the learner must see it here.
     if (app.tutor.notice) {

@@ -4,11 +4,11 @@
 #include <chrono>
 #include <cmath>
 
+#include <fmt/core.h>
 #include <imgui.h>
 #include <imgui_internal.h>
 
 #include "keyboard.h"
-#include "kit/format.h"
 #include "kit/layers.h"
 #include "kit/row.h"
 #include "utf8.h"
@@ -78,9 +78,10 @@ float live_stats(kit::Ui& ui, ImDrawList* dl, const Session& s, float right, flo
     x = stat_cell(ui, dl, x, centre_y, "time", clock_text(secs), TEXT);
     x = stat_cell(ui, dl, x - item_spacing_x(), centre_y, "errors", std::to_string(errors),
                   errors == 0 ? GREEN : RED);
-    x = stat_cell(ui, dl, x - item_spacing_x(), centre_y, "accuracy", kit::fixed(accuracy, 1) + "%",
-                  accuracy >= 95.0 ? GREEN : RED);
-    return stat_cell(ui, dl, x - item_spacing_x(), centre_y, "wpm", kit::fixed(s.wpm(), 0), AMBER);
+    x = stat_cell(ui, dl, x - item_spacing_x(), centre_y, "accuracy",
+                  fmt::format("{:.1f}%", accuracy), accuracy >= 95.0 ? GREEN : RED);
+    return stat_cell(ui, dl, x - item_spacing_x(), centre_y, "wpm", fmt::format("{:.0f}", s.wpm()),
+                     AMBER);
 }
 
 } // namespace
@@ -213,10 +214,10 @@ void typing_header(kit::Ui& ui, const ActiveDrill& drill, const Stage& stage, co
         kit::paint_text(ui, dl, ImVec2(x, centre_y), kit::Align::LeftCenter, text, style);
         x += kit::text_size(ui, text, style).x + item_spacing_x();
     };
-    item(std::string(stage.title) + " › " + std::string(unit.title) + " ›", kit::body(GREY));
+    item(fmt::format("{} › {} ›", stage.title, unit.title), kit::body(GREY));
     item(step_name(drill.step), step_style);
     if (drill.attempt >= 2) {
-        item("attempt " + std::to_string(drill.attempt), kit::body(GREY));
+        item(fmt::format("attempt {}", drill.attempt), kit::body(GREY));
     }
     if (!compact_view) {
         item(step_hint(drill.step), kit::TextStyle{16.0f, kit::Face::Italic, GREY});
