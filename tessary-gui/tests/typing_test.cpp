@@ -282,6 +282,19 @@ TEST_F(TypingView, RepaintsWhileRunningOrFlashing) {
     }
 }
 
+TEST(KeyboardKeySize, ShrinksToTheRoomLeftAndGoesBelow26) {
+    struct Case {
+        float w, h, block;
+        std::optional<float> key;
+    };
+    for (const Case c :
+         {Case{1064, 744, 90, 52.0f}, Case{440, 744, 90, 26.0f}, Case{1064, 400, 90, 28.0f},
+          Case{1064, 389, 90, 26.0f}, Case{1064, 388, 90, std::nullopt}}) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        EXPECT_EQ(gui::keyboard_key_size(c.w, c.h, c.block), c.key);
+    }
+}
+
 TEST_F(TypingView, NothingWithoutADrill) {
     app.tutor.drill.reset();
     const kit::Repaint r = draw();
