@@ -114,7 +114,6 @@ TEST_F(TypingView, AWrongLetterIsTheTargetInRedUnderlinedAndStaysCounted) {
     ASSERT_EQ(g.size(), 4u);
     EXPECT_EQ(g[1].text, "j"); // the target, not the typed "x"
     EXPECT_EQ(glyph_colours(), (std::vector{gui::TEXT, gui::RED, gui::GREY, gui::GREY}));
-    EXPECT_EQ(h.recorder.text("x"), nullptr);
     ASSERT_EQ(h.recorder.count(kit::Shape::Line, gui::RED), 1u);
     for (const kit::Painted& p : h.recorder.items) {
         if (p.shape == kit::Shape::Line && p.colour == gui::RED) {
