@@ -9,10 +9,10 @@
 #include <imgui_internal.h>
 
 #include "keyboard.h"
-#include "kit/layers.h"
 #include "kit/row.h"
 #include "utf8.h"
 #include "views/palette.h"
+#include "views/panels.h"
 #include "views/widgets.h"
 #include "wrap.h"
 
@@ -31,18 +31,6 @@ constexpr std::string_view HINT =
 
 float item_spacing_x() {
     return ImGui::GetStyle().ItemSpacing.x;
-}
-
-// The panel the view fills: the whole window, behind every card.
-void begin_panel(kit::Ui& ui) {
-    kit::begin_content_window("typing", ImVec2(28.0f, 18.0f),
-                              ImGuiWindowFlags_NoBringToFrontOnFocus |
-                                  ImGuiWindowFlags_NoScrollWithMouse);
-    ImGuiWindow* window = ImGui::GetCurrentWindow();
-    // Past the padding too: the window's own clip stops short of its edge.
-    ImGui::PushClipRect(window->Rect().Min, window->Rect().Max, false);
-    kit::fill_rect(ui, window->DrawList, window->Rect(), PANEL_FILL);
-    ImGui::PopClipRect();
 }
 
 // One live figure, painted with its right edge at `right`; gives its left edge.
@@ -140,9 +128,9 @@ void typing_view(kit::Ui& ui, const GuiApp& app) {
     }
     const ActiveDrill& drill = *app.tutor.drill;
     const Stage& stage = curriculum::STAGES[drill.stage];
-    begin_panel(ui);
+    begin_central_panel(ui, PANEL_FILL, 28.0f, 18.0f);
     typing_layout(ui, drill, stage, stage.units[drill.unit], app.tutor.config, app.flash, ui.now);
-    ImGui::End();
+    end_central_panel();
     if (!drill.session.finished || flash_age(app.flash, ui.now)) {
         ui.repaint->request(FRAME);
     }
