@@ -8,7 +8,6 @@
 
 #include "curriculum.h"
 #include "headline.h"
-#include "kit/layers.h"
 #include "kit/paint.h"
 #include "kit/row.h"
 #include "utf8.h"
@@ -20,6 +19,10 @@ namespace tessary::gui {
 namespace {
 
 constexpr float CARD_MARGIN = 18.0f;
+// The backdrop and the cards: windows of their own, drawn by us alone.
+constexpr ImGuiWindowFlags CARD_FLAGS = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                        ImGuiWindowFlags_NoSavedSettings |
+                                        ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoNav;
 constexpr float INTRO_KEY_SIZE = 34.0f;
 constexpr float INTRO_KEYBOARD_MIN_HEIGHT = 620.0f;
 constexpr float BIG_BUTTON_HEIGHT = 42.0f;
@@ -74,9 +77,15 @@ void missed_row(kit::Ui& ui, const Outcome& o) {
 } // namespace
 
 void draw_backdrop(kit::Ui& ui, std::uint8_t alpha) {
-    kit::begin_content_window("backdrop", ImVec2(0.0f, 0.0f),
-                              ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoFocusOnAppearing);
-    kit::to_front();
+    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    ImGui::SetNextWindowPos(vp->WorkPos);
+    ImGui::SetNextWindowSize(vp->WorkSize);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    ImGui::Begin("backdrop", nullptr,
+                 CARD_FLAGS | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoFocusOnAppearing);
+    ImGui::PopStyleVar();
+    // Above the panels, under the card drawn next.
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     ImGui::PushClipRect(window->Rect().Min, window->Rect().Max, false);
     kit::fill_rect(ui, window->DrawList, window->Rect(), kit::premul(0, 0, 0, alpha));
@@ -96,12 +105,9 @@ void show_card(kit::Ui& ui, const char* id, ImVec2 offset, float opacity, float 
     ImGui::PushStyleVar(ImGuiStyleVar_Alpha, std::clamp(opacity, 0.0f, 1.0f));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0.0f, 0.0f));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-    ImGui::Begin(id, nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
-                     ImGuiWindowFlags_NoNav);
+    ImGui::Begin(id, nullptr, CARD_FLAGS);
     ImGui::PopStyleVar(2);
-    kit::to_front();
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
     // The toolkit sizes the card from the contents of the frame before: a
     // card shown again over new contents is measured unseen first.
     if (ImGui::IsWindowAppearing()) {
