@@ -1,9 +1,12 @@
 // The intro and outcome cards as drawn in their card, and what they report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <imgui_internal.h>
 
 #include "headless.h"
 #include "scratch_home.h"
@@ -257,6 +260,35 @@ TEST_F(Cards, AFailedSaveIsShownInRedBesideTheOutcome) {
     outcome();
     EXPECT_EQ(shown(*app.tutor.notice).colour, gui::RED);
     EXPECT_NE(h.recorder.text("Meet the key passed"), nullptr); // the outcome as ever
+}
+
+TEST_F(Cards, TheBackdropDimsTheWholeWindowUnderTheCard) {
+    for (int i = 0; i < 2; ++i) {
+        h.frame(
+            0.0,
+            [&](kit::Ui& ui) {
+                gui::draw_backdrop(ui, gui::CARD_BACKDROP);
+                gui::show_card(ui, "intro", gui::INTRO_OFFSET, 1.0f, gui::INTRO_WIDTH,
+                               [&] { gui::intro_card(ui, app, report); });
+            },
+            true);
+    }
+    const kit::Painted& dim = h.recorder.items.front();
+    EXPECT_EQ(dim.colour, kit::premul(0, 0, 0, 170));
+    EXPECT_EQ(dim.rect.Min.x, 0.0f);
+    EXPECT_EQ(dim.rect.Min.y, 0.0f);
+    EXPECT_EQ(dim.rect.GetWidth(), 1120.0f);
+    EXPECT_EQ(dim.rect.GetHeight(), 780.0f);
+    // The toolkit draws its windows in this order, the last on top.
+    const ImVector<ImGuiWindow*>& order = ImGui::GetCurrentContext()->Windows;
+    const auto at = [&](const char* name) {
+        return std::find(order.begin(), order.end(), ImGui::FindWindowByName(name)) - order.begin();
+    };
+    EXPECT_LT(at("backdrop"), at("intro"));
+    // The card stands 20 points above the centre.
+    const ImGuiWindow* card = ImGui::FindWindowByName("intro");
+    EXPECT_NEAR(card->Pos.y + card->Size.y / 2, 390.0f - 20.0f, 0.5f);
+    EXPECT_NEAR(card->Pos.x + card->Size.x / 2, 560.0f, 0.5f);
 }
 
 TEST(OutcomeFade, FromSixtyPercentToFullIn09Seconds) {
