@@ -12,6 +12,7 @@
 #include "scratch_home.h"
 #include "views/overlays.h"
 #include "views/palette.h"
+#include "views/widgets.h"
 
 namespace tessary {
 namespace {
@@ -109,6 +110,20 @@ TEST_F(Cards, IntroOfAStagesFirstUnitLeadsWithTheStageIntroInAmber) {
         EXPECT_EQ(shown("or just start typing").colour, gui::GREY);
         EXPECT_NE(h.recorder.text("Back"), nullptr);
     }
+}
+
+TEST_F(Cards, TheIntroShowsAKeyboardFrom620PointsOfHeight) {
+    const auto sentence_top = [&](float height) {
+        h.resize(1120.0f, height);
+        intro();
+        return shown("Meet the key, Blend, Real words, then Checkpoint. Each step needs 92% "
+                     "accuracy; the checkpoint needs 95% and a steady new key.")
+            .rect.Min.y;
+    };
+    const float without = sentence_top(619.0f);
+    const float with = sentence_top(620.0f);
+    // The card is centred: the sentence moves down by half the keyboard and its gap.
+    EXPECT_GT(with - without, gui::keyboard_height(34.0f) / 2);
 }
 
 TEST_F(Cards, TheCardFrameTakesTheCardsOpacity) {
