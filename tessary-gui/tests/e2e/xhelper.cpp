@@ -1,0 +1,163 @@
+// The end-to-end tests' hands on the X server, doing what a window manager
+// or the learner's screen would:
+//   xhelper find TITLE          prints the id of the top-level window titled TITLE
+//   xhelper close ID            asks the window to close (WM_DELETE_WINDOW)
+//   xhelper pixel ID X Y        prints the window's pixel at (X, Y) as "R G B"
+//   xhelper shot ID FILE        writes the window's contents as a binary PPM
+// Exit status 0 on success, 1 when the window or the pixel is not there,
+// 2 on bad use or no display.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int ignore_errors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+bool has_title(Display* d, Window w, const char* title) {
+    char* name = nullptr;
+    const bool same = XFetchName(d, w, &name) && name && std::strcmp(name, title) == 0;
+    if (name) {
+        XFree(name);
+    }
+    return same;
+}
+
+Window find(Display* d, Window root, const char* title, int depth) {
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(d, root, &root, &parent, &children, &n)) {
+        return 0;
+    }
+    Window found = 0;
+    for (unsigned i = 0; i < n && !found; ++i) {
+        if (has_title(d, children[i], title)) {
+            found = children[i];
+        } else if (depth > 0) {
+            found = find(d, children[i], title, depth - 1);
+        }
+    }
+    if (children) {
+        XFree(children);
+    }
+    return found;
+}
+
+int close(Display* d, Window w) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(d, w, False, NoEventMask, &e);
+    XSync(d, False);
+    return sent ? 0 : 1;
+}
+
+XImage* grab(Display* d, Window w) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) {
+        return nullptr;
+    }
+    return XGetImage(d, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                     AllPlanes, ZPixmap);
+}
+
+// 24-bit TrueColor, as the test server runs.
+void rgb_at(XImage* img, int x, int y, unsigned char out[3]) {
+    const unsigned long p = XGetPixel(img, x, y);
+    out[0] = static_cast<unsigned char>((p & img->red_mask) >> 16);
+    out[1] = static_cast<unsigned char>((p & img->green_mask) >> 8);
+    out[2] = static_cast<unsigned char>(p & img->blue_mask);
+}
+
+int pixel(Display* d, Window w, int x, int y) {
+    XImage* img = grab(d, w);
+    if (!img) {
+        return 1;
+    }
+    int status = 1;
+    if (x >= 0 && y >= 0 && x < img->width && y < img->height) {
+        unsigned char c[3];
+        rgb_at(img, x, y, c);
+        std::printf("%d %d %d\n", c[0], c[1], c[2]);
+        status = 0;
+    }
+    XDestroyImage(img);
+    return status;
+}
+
+int shot(Display* d, Window w, const char* file) {
+    XImage* img = grab(d, w);
+    if (!img) {
+        return 1;
+    }
+    std::FILE* f = std::fopen(file, "wb");
+    if (!f) {
+        XDestroyImage(img);
+        return 1;
+    }
+    std::fprintf(f, "P6\n%d %d\n255\n", img->width, img->height);
+    for (int y = 0; y < img->height; ++y) {
+        for (int x = 0; x < img->width; ++x) {
+            unsigned char c[3];
+            rgb_at(img, x, y, c);
+            std::fwrite(c, 1, 3, f);
+        }
+    }
+    const bool ok = std::fclose(f) == 0;
+    XDestroyImage(img);
+    return ok ? 0 : 1;
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: xhelper find TITLE | close ID | pixel ID X Y | shot ID FILE\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        return usage();
+    }
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::fprintf(stderr, "xhelper: cannot open display\n");
+        return 2;
+    }
+    // A window that goes away meanwhile is an answer, not a crash.
+    XSetErrorHandler(ignore_errors);
+    const std::string cmd = argv[1];
+    int status = 2;
+    if (cmd == "find") {
+        const Window w = find(d, DefaultRootWindow(d), argv[2], 2);
+        if (w) {
+            std::printf("0x%lx\n", w);
+        }
+        status = w ? 0 : 1;
+    } else {
+        const Window w = std::strtoul(argv[2], nullptr, 0);
+        if (cmd == "close") {
+            status = close(d, w);
+        } else if (cmd == "pixel" && argc == 5) {
+            status = pixel(d, w, std::atoi(argv[3]), std::atoi(argv[4]));
+        } else if (cmd == "shot" && argc == 4) {
+            status = shot(d, w, argv[3]);
+        } else {
+            status = usage();
+        }
+    }
+    XCloseDisplay(d);
+    return status;
+}
