@@ -36,6 +36,9 @@ Window open_window() {
     glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
     glfwWindowHintString(GLFW_X11_CLASS_NAME, "Tessary");
     glfwWindowHintString(GLFW_X11_INSTANCE_NAME, "Tessary");
+    // Shown once its size limits are set, so that a window manager reads
+    // them when it maps the window.
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
     w.handle = glfwCreateWindow(WINDOW_WIDTH, WINDOW_HEIGHT, "Tessary", nullptr, nullptr);
     if (!w.handle) {
         w.error = or_default(take_window_error(), "the window could not be created");
@@ -43,6 +46,7 @@ Window open_window() {
         return w;
     }
     glfwSetWindowSizeLimits(w.handle, MIN_WIDTH, MIN_HEIGHT, GLFW_DONT_CARE, GLFW_DONT_CARE);
+    glfwShowWindow(w.handle);
     glfwMakeContextCurrent(w.handle);
     glfwSwapInterval(1);
     return w;

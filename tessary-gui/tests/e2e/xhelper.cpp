@@ -1,8 +1,9 @@
 // The end-to-end tests' hands on the X server, doing what a window manager
 // or the learner's screen would:
-//   xhelper find TITLE          prints the id of the top-level window titled TITLE
+//   xhelper find TITLE          prints the id of the shown window titled TITLE
 //   xhelper close ID            asks the window to close (WM_DELETE_WINDOW)
 //   xhelper pixel ID X Y        prints the window's pixel at (X, Y) as "R G B"
+//   xhelper count ID R G B      prints how many of the window's pixels are exactly R G B
 //   xhelper shot ID FILE        writes the window's contents as a binary PPM
 // Exit status 0 on success, 1 when the window or the pixel is not there,
 // 2 on bad use or no display.
@@ -22,6 +23,10 @@ int ignore_errors(Display*, XErrorEvent*) {
 }
 
 bool has_title(Display* d, Window w, const char* title) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) {
+        return false;
+    }
     char* name = nullptr;
     const bool same = XFetchName(d, w, &name) && name && std::strcmp(name, title) == 0;
     if (name) {
@@ -97,6 +102,24 @@ int pixel(Display* d, Window w, int x, int y) {
     return status;
 }
 
+int count(Display* d, Window w, const unsigned char want[3]) {
+    XImage* img = grab(d, w);
+    if (!img) {
+        return 1;
+    }
+    long n = 0;
+    for (int y = 0; y < img->height; ++y) {
+        for (int x = 0; x < img->width; ++x) {
+            unsigned char c[3];
+            rgb_at(img, x, y, c);
+            n += std::memcmp(c, want, 3) == 0;
+        }
+    }
+    std::printf("%ld\n", n);
+    XDestroyImage(img);
+    return 0;
+}
+
 int shot(Display* d, Window w, const char* file) {
     XImage* img = grab(d, w);
     if (!img) {
@@ -121,7 +144,9 @@ int shot(Display* d, Window w, const char* file) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: xhelper find TITLE | close ID | pixel ID X Y | shot ID FILE\n");
+    std::fprintf(
+        stderr,
+        "usage: xhelper find TITLE | close ID | pixel ID X Y | count ID R G B | shot ID FILE\n");
     return 2;
 }
 
@@ -152,6 +177,11 @@ int main(int argc, char** argv) {
             status = close(d, w);
         } else if (cmd == "pixel" && argc == 5) {
             status = pixel(d, w, std::atoi(argv[3]), std::atoi(argv[4]));
+        } else if (cmd == "count" && argc == 6) {
+            const unsigned char want[3] = {static_cast<unsigned char>(std::atoi(argv[3])),
+                                           static_cast<unsigned char>(std::atoi(argv[4])),
+                                           static_cast<unsigned char>(std::atoi(argv[5]))};
+            status = count(d, w, want);
         } else if (cmd == "shot" && argc == 4) {
             status = shot(d, w, argv[3]);
         } else {
