@@ -32,8 +32,16 @@ bool has_style(FcPattern* match, const FontQuery& query) {
 
 } // namespace
 
-std::optional<std::string> font_file(const FontQuery& query) {
-    if (!FcInit()) {
+FontFinder::FontFinder() : config_(FcInitLoadConfigAndFonts()) {}
+
+FontFinder::~FontFinder() {
+    if (config_) {
+        FcConfigDestroy(config_);
+    }
+}
+
+std::optional<std::string> FontFinder::find(const FontQuery& query) const {
+    if (!config_) {
         return std::nullopt;
     }
     FcPattern* pattern = FcPatternCreate();
@@ -44,10 +52,10 @@ std::optional<std::string> font_file(const FontQuery& query) {
     FcPatternAddInteger(pattern, FC_WEIGHT, query.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, query.slanted ? FC_SLANT_OBLIQUE : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config_, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config_, pattern, &result);
     FcPatternDestroy(pattern);
     if (!match) {
         return std::nullopt;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+struct _FcConfig;
+
 namespace tessary::kit {
 
 struct FontQuery {
@@ -14,7 +16,20 @@ struct FontQuery {
     bool slanted = false; // italic or oblique
 };
 
-// The file of the face, or none when fontconfig has no such face.
-std::optional<std::string> font_file(const FontQuery& query);
+// fontconfig's configuration and font list, loaded for the look-ups and
+// released with the finder: several megabytes needed only at start.
+class FontFinder {
+  public:
+    FontFinder();
+    ~FontFinder();
+    FontFinder(const FontFinder&) = delete;
+    FontFinder& operator=(const FontFinder&) = delete;
+
+    // The file of the face, or none when fontconfig has no such face.
+    std::optional<std::string> find(const FontQuery& query) const;
+
+  private:
+    _FcConfig* config_ = nullptr;
+};
 
 } // namespace tessary::kit

@@ -11,13 +11,17 @@ namespace tessary::kit {
 
 namespace {
 
-// Body sizes: Latin-1 and the punctuation and symbols of the texts and marks.
-const ImWchar BODY_GLYPHS[] = {
+// Texts typed or shown as typed: ASCII, Latin-1, and the punctuation and
+// marks of the texts.
+const ImWchar TYPED_GLYPHS[] = {
     0x0020, 0x00FF, // Basic Latin and Latin-1
     0x2014, 0x2014, // —
     0x2022, 0x2022, // •
+    0x2026, 0x2026, // …
     0x203A, 0x203A, // ›
     0x2190, 0x2193, // arrows
+    0x2212, 0x2212, // −
+    0x2264, 0x2265, // ≤ ≥
     0x2423, 0x2423, // ␣
     0x25B6, 0x25B6, // ▶
     0x25CB, 0x25CB, // ○
@@ -25,6 +29,12 @@ const ImWchar BODY_GLYPHS[] = {
     0x2699, 0x2699, // ⚙
     0x2713, 0x2713, // ✓
     0,
+};
+// The program's own texts: the same without the Latin-1 letters.
+const ImWchar TEXT_GLYPHS[] = {
+    0x0020, 0x007E, 0x00B7, 0x00B7, 0x00D7, 0x00D7, 0x2014, 0x2014, 0x2022, 0x2022, 0x2026,
+    0x2026, 0x203A, 0x203A, 0x2190, 0x2193, 0x2212, 0x2212, 0x2264, 0x2265, 0x2423, 0x2423,
+    0x25B6, 0x25B6, 0x25CB, 0x25CB, 0x2605, 0x2605, 0x2699, 0x2699, 0x2713, 0x2713, 0,
 };
 // Titles and headings: ASCII, the dot and the marks they carry.
 const ImWchar TITLE_GLYPHS[] = {
@@ -46,15 +56,18 @@ struct Wanted {
 };
 
 // Sizes baked per face; others are scaled from the next one up.
-constexpr Bake PROPORTIONAL_SIZES[] = {
-    {13, BODY_GLYPHS}, {16, BODY_GLYPHS}, {18, BODY_GLYPHS}, {30, TITLE_GLYPHS}, {48, STAR_GLYPHS}};
-constexpr Bake STRONG_SIZES[] = {{18, BODY_GLYPHS},
+constexpr Bake PROPORTIONAL_SIZES[] = {{13, TEXT_GLYPHS},
+                                       {16, TYPED_GLYPHS},
+                                       {18, TEXT_GLYPHS},
+                                       {30, TITLE_GLYPHS},
+                                       {48, STAR_GLYPHS}};
+constexpr Bake STRONG_SIZES[] = {{18, TEXT_GLYPHS},
                                  {22, TITLE_GLYPHS},
                                  {28, TITLE_GLYPHS},
                                  {34, TITLE_GLYPHS},
                                  {40, TITLE_GLYPHS}};
-constexpr Bake ITALIC_SIZES[] = {{16, BODY_GLYPHS}};
-constexpr Bake MONO_SIZES[] = {{16, BODY_GLYPHS}, {24, BODY_GLYPHS}};
+constexpr Bake ITALIC_SIZES[] = {{16, TEXT_GLYPHS}};
+constexpr Bake MONO_SIZES[] = {{16, TYPED_GLYPHS}, {24, TYPED_GLYPHS}};
 
 const Wanted WANTED[] = {
     {Face::Proportional, {"DejaVu Sans", false, false}, PROPORTIONAL_SIZES},
@@ -129,8 +142,9 @@ ImFont* Fonts::pick(Face face, float size) const {
 
 Fonts load_fonts(ImFontAtlas& atlas) {
     Fonts fonts;
+    const FontFinder finder;
     for (const Wanted& w : WANTED) {
-        const std::optional<std::string> file = font_file(w.query);
+        const std::optional<std::string> file = finder.find(w.query);
         const auto data = file ? read_font(*file) : std::nullopt;
         if (data) {
             fonts.faces[static_cast<std::size_t>(w.face)] = add_face(atlas, *data, w.sizes);

@@ -4,6 +4,8 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -34,6 +36,15 @@ void clear_to_background() {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+// Once the atlas is on the GPU, its pixels and the font files it was baked
+// from are not needed again (the faces are never rebuilt). Dropping the
+// input data marks the atlas unbuilt, which it still is for all drawing.
+void free_font_sources(ImFontAtlas& atlas) {
+    atlas.ClearTexData();
+    atlas.ClearInputData();
+    atlas.TexReady = true;
+}
+
 // The toolkit over the window: no settings file, no keyboard navigation,
 // the theme, the faces baked once and their pixels freed after upload.
 kit::Fonts set_up_toolkit(GLFWwindow* window, InputCollector& input) {
@@ -51,7 +62,7 @@ kit::Fonts set_up_toolkit(GLFWwindow* window, InputCollector& input) {
     ImGui_ImplGlfw_InitForOpenGL(window, true);
     ImGui_ImplOpenGL3_Init("#version 150");
     ImGui_ImplOpenGL3_CreateDeviceObjects();
-    io.Fonts->ClearTexData();
+    free_font_sources(*io.Fonts);
     return fonts;
 }
 
@@ -132,6 +143,9 @@ void wait_until(Shell& s, std::optional<double> at) {
 
 int loop(Shell& s) {
     GuiApp app = GuiApp::create();
+    // Start-up freed more than it keeps (font files, fontconfig's lists):
+    // hand the pages back.
+    malloc_trim(0);
     while (!glfwWindowShouldClose(s.window)) {
         const bool had_input = !s.input.frame.events.empty() || s.input.pending;
         const kit::Repaint repaint = draw_frame(s, app);

@@ -5,11 +5,20 @@
 //   xhelper pixel ID X Y        prints the window's pixel at (X, Y) as "R G B"
 //   xhelper count ID R G B      prints how many of the window's pixels are exactly R G B
 //   xhelper shot ID FILE        writes the window's contents as a binary PPM
+//   xhelper startup X Y R G B PROGRAM
+//                               starts PROGRAM and prints, in milliseconds from
+//                               the start, when its window was shown and when
+//                               its pixel (X, Y) first had the colour R G B,
+//                               then its process id; leaves it running
 // Exit status 0 on success, 1 when the window or the pixel is not there,
 // 2 on bad use or no display.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include <sys/types.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -143,6 +152,54 @@ int shot(Display* d, Window w, const char* file) {
     return ok ? 0 : 1;
 }
 
+double ms_now() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+int startup(Display* d, int x, int y, const unsigned char want[3], char** program) {
+    const Window root = DefaultRootWindow(d);
+    XSelectInput(d, root, SubstructureNotifyMask);
+    XSync(d, False);
+    const double start = ms_now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execv(program[0], program);
+        _exit(127);
+    }
+    Window shown = 0;
+    while (!shown) {
+        XEvent e;
+        XNextEvent(d, &e);
+        if (e.type == MapNotify) {
+            shown = e.xmap.window;
+        }
+    }
+    const double mapped = ms_now() - start;
+    for (;;) {
+        XImage* img = XGetImage(d, shown, x, y, 1, 1, AllPlanes, ZPixmap);
+        if (img) {
+            unsigned char c[3];
+            rgb_at(img, 0, 0, c);
+            XDestroyImage(img);
+            if (std::memcmp(c, want, 3) == 0) {
+                break;
+            }
+        }
+        usleep(500);
+    }
+    std::printf("shown_ms %.1f\nfirst_frame_ms %.1f\npid %d\n", mapped, ms_now() - start,
+                static_cast<int>(pid));
+    return 0;
+}
+
+void colour_of(char** rgb, unsigned char out[3]) {
+    for (int i = 0; i < 3; ++i) {
+        out[i] = static_cast<unsigned char>(std::atoi(rgb[i]));
+    }
+}
+
 int usage() {
     std::fprintf(
         stderr,
@@ -165,7 +222,11 @@ int main(int argc, char** argv) {
     XSetErrorHandler(ignore_errors);
     const std::string cmd = argv[1];
     int status = 2;
-    if (cmd == "find") {
+    if (cmd == "startup" && argc >= 8) {
+        unsigned char want[3];
+        colour_of(argv + 4, want);
+        status = startup(d, std::atoi(argv[2]), std::atoi(argv[3]), want, argv + 7);
+    } else if (cmd == "find") {
         const Window w = find(d, DefaultRootWindow(d), argv[2], 2);
         if (w) {
             std::printf("0x%lx\n", w);
@@ -178,9 +239,8 @@ int main(int argc, char** argv) {
         } else if (cmd == "pixel" && argc == 5) {
             status = pixel(d, w, std::atoi(argv[3]), std::atoi(argv[4]));
         } else if (cmd == "count" && argc == 6) {
-            const unsigned char want[3] = {static_cast<unsigned char>(std::atoi(argv[3])),
-                                           static_cast<unsigned char>(std::atoi(argv[4])),
-                                           static_cast<unsigned char>(std::atoi(argv[5]))};
+            unsigned char want[3];
+            colour_of(argv + 3, want);
             status = count(d, w, want);
         } else if (cmd == "shot" && argc == 4) {
             status = shot(d, w, argv[3]);
