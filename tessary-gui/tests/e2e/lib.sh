@@ -74,6 +74,11 @@ start_xvfb() {
   export DISPLAY=":$number"
 }
 
+# Under the sanitizers, leaks are not checked here: the GL driver is loaded
+# and unloaded at run time and leaves allocations no one can name (the
+# headless tests check the program's own code for leaks).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 start_app() {
   rm -f "$WORK/status"
   (cd "$WORK/cwd" && env "$@" "$BIN" >"$WORK/stdout" 2>"$WORK/stderr"; echo $? >"$WORK/status") &
