@@ -28,7 +28,7 @@ TEST(ShellInput, KeysAndModifiers) {
         {GLFW_KEY_0, kit::Key::Letter},
         {GLFW_KEY_KP_7, kit::Key::Letter},
         {GLFW_KEY_WORLD_1, kit::Key::Letter},
-        {GLFW_KEY_UNKNOWN, kit::Key::Letter},
+        {GLFW_KEY_UNKNOWN, kit::Key::Other},
         {GLFW_KEY_LEFT_SHIFT, kit::Key::Other},
         {GLFW_KEY_LEFT_SUPER, kit::Key::Other},
         {GLFW_KEY_F1, kit::Key::Other},

@@ -23,11 +23,15 @@ void on_key(GLFWwindow* window, int key, int, int action, int mods) {
                                                     : kit::InputEvent::press(k, mods_of(mods)));
 }
 
-// With the modifiers held, so that text typed with Super or Ctrl held can
-// be told apart (X11 delivers Super+letter as text).
+// Text as the windowing library's plain text: none while Ctrl or Alt is
+// held. Super+letter does give text under X11, so the modifiers go with it
+// for the logic to tell it apart.
 void on_char(GLFWwindow* window, unsigned int codepoint, int mods) {
     InputCollector& c = collector_of(window);
     c.pending = true;
+    if (mods & (GLFW_MOD_CONTROL | GLFW_MOD_ALT)) {
+        return;
+    }
     const auto c32 = static_cast<char32_t>(codepoint);
     if (!utf8::is_scalar(c32)) {
         return;
@@ -84,12 +88,11 @@ kit::Key key_of(int key) {
     default:
         break;
     }
-    // The printable keys of the main block and the keypad; keys outside
-    // the US layout have no code and may type too.
+    // The printable keys of the main block and the keypad (keys are named
+    // by their place on a US keyboard, whatever the layout).
     const bool printable = (key > GLFW_KEY_SPACE && key <= GLFW_KEY_GRAVE_ACCENT) ||
                            key == GLFW_KEY_WORLD_1 || key == GLFW_KEY_WORLD_2 ||
-                           (key >= GLFW_KEY_KP_0 && key <= GLFW_KEY_KP_EQUAL) ||
-                           key == GLFW_KEY_UNKNOWN;
+                           (key >= GLFW_KEY_KP_0 && key <= GLFW_KEY_KP_EQUAL);
     return printable ? kit::Key::Letter : kit::Key::Other;
 }
 

@@ -10,6 +10,9 @@
 #   wait_pixel X Y "R G B"     until the pixel has that colour
 #   colour_count "R G B"       how many pixels have exactly that colour
 #   screenshot NAME            the window as NAME.png (kept in $E2E_SHOTS if set)
+#   press KEY...               key presses as xdotool names them (Return, shift+a)
+#   type_text TEXT             types TEXT
+#   click_at X Y               a left click at the window's point
 #   close_window               asks the window to close, as a window manager does
 #   expect_exit STATUS WHEN    until the program ends; fails unless with STATUS
 BIN=$(realpath "$1")
@@ -110,6 +113,12 @@ screenshot() {
     convert "$WORK/$1.ppm" "$dir/$1.png"
   fi
 }
+
+# With no window manager the keyboard follows the pointer: keep it inside.
+point_into() { xdotool mousemove --window "$WIN" "${1:-560}" "${2:-390}" || fail "no pointer"; }
+press() { point_into && xdotool key --delay 20 "$@" || fail "could not press $*"; }
+type_text() { point_into && xdotool type --delay 20 -- "$1" || fail "could not type $1"; }
+click_at() { point_into "$1" "$2" && xdotool click 1 || fail "could not click at ($1, $2)"; }
 
 close_window() { "$XHELPER" close "$WIN" || fail "could not ask the window to close"; }
 

@@ -9,7 +9,8 @@
 //                               starts PROGRAM and prints, in milliseconds from
 //                               the start, when its window was shown and when
 //                               its pixel (X, Y) first had the colour R G B,
-//                               then its process id; leaves it running
+//                               then its process id; leaves it running (status 1
+//                               when either has not happened within 20 s)
 // Exit status 0 on success, 1 when the window or the pixel is not there,
 // 2 on bad use or no display.
 #include <X11/Xatom.h>
@@ -168,8 +169,16 @@ int startup(Display* d, int x, int y, const unsigned char want[3], char** progra
         execv(program[0], program);
         _exit(127);
     }
+    constexpr double LIMIT_MS = 20000.0;
     Window shown = 0;
     while (!shown) {
+        if (ms_now() - start > LIMIT_MS) {
+            return 1;
+        }
+        if (!XPending(d)) {
+            usleep(200);
+            continue;
+        }
         XEvent e;
         XNextEvent(d, &e);
         if (e.type == MapNotify) {
@@ -178,6 +187,9 @@ int startup(Display* d, int x, int y, const unsigned char want[3], char** progra
     }
     const double mapped = ms_now() - start;
     for (;;) {
+        if (ms_now() - start > LIMIT_MS) {
+            return 1;
+        }
         XImage* img = XGetImage(d, shown, x, y, 1, 1, AllPlanes, ZPixmap);
         if (img) {
             unsigned char c[3];
