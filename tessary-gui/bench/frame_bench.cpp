@@ -9,8 +9,9 @@
 #include <new>
 
 #include "app.h"
-#include "drill_test_support.h"
 #include "headless.h"
+#include "kit/font_files.h"
+#include "learner.h"
 
 namespace {
 
@@ -54,25 +55,8 @@ void imgui_free(void* p, void*) {
     operator delete(p);
 }
 
-// A learner some way into the course, with a history of drills.
 GuiApp learner() {
-    Tutor t;
-    t.words = Words::load();
-    t.rng = Rng::from_time(std::chrono::system_clock::time_point{} + std::chrono::hours(5));
-    t.profile = drill_test::realistic_profile();
-    for (std::size_t s = 0; s < 3; ++s) {
-        for (const Unit& u : curriculum::STAGES[s].units) {
-            t.profile.completed_units.emplace_back(u.id);
-            for (int i = 0; i < 8; ++i) {
-                Record r;
-                r.unit = u.id;
-                r.step = "meet";
-                r.wpm = 20.0 + i;
-                t.profile.sessions.push_back(r);
-            }
-        }
-    }
-    GuiApp app = GuiApp::create(std::move(t));
+    GuiApp app = GuiApp::create(test::learner_tutor());
     app.selection = UnitIndex{3, 2};
     return app;
 }
@@ -80,14 +64,7 @@ GuiApp learner() {
 // The typing screen on a long passage, half typed with a few errors.
 GuiApp typing() {
     GuiApp app = learner();
-    app.tutor.config.allow_skipping = true;
-    app.tutor.start(6, 2);
-    Session& s = app.tutor.drill->session;
-    Instant at = Clock::now();
-    for (std::size_t i = 0; i < s.target.size() / 2; ++i) {
-        at += std::chrono::milliseconds(180);
-        s.type_char(i % 17 == 0 ? U'x' : s.target[i], at);
-    }
+    test::half_type_passage(app.tutor);
     app.screen = Screen::Typing;
     return app;
 }
@@ -130,6 +107,19 @@ void BM_TypingFrame(benchmark::State& state) {
     frames(state, typing());
 }
 BENCHMARK(BM_TypingFrame)->Unit(benchmark::kMicrosecond);
+
+// fontconfig's look-ups of the four faces.
+void BM_FontLookup(benchmark::State& state) {
+    for (auto _ : state) {
+        const kit::FontFinder finder;
+        for (bool bold : {false, true}) {
+            benchmark::DoNotOptimize(finder.find({"DejaVu Sans", bold, false}));
+        }
+        benchmark::DoNotOptimize(finder.find({"DejaVu Sans", false, true}));
+        benchmark::DoNotOptimize(finder.find({"DejaVu Sans Mono", false, false}));
+    }
+}
+BENCHMARK(BM_FontLookup)->Unit(benchmark::kMillisecond);
 
 // Finding the faces and baking the atlas, as at start-up.
 void BM_FontBaking(benchmark::State& state) {

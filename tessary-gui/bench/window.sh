@@ -41,20 +41,26 @@ cpu_over() {
 }
 anonymous_mb() { awk '/^Anonymous:/ {printf "%.1f", $2 / 1024}' /proc/"$1"/smaps_rollup; }
 
-# shellcheck disable=SC2086
-"$GUI/tessary-xhelper" startup $PROBE "$GUI/tessary" >"$WORK/startup" ||
-  { echo "the window or its first frame did not come"; exit 1; }
-APP=$(awk '/^pid/ {print $2}' "$WORK/startup")
-PIDS+=("$APP")
-awk '/_ms/ {printf "%s: %s ms\n", $1, $2}' "$WORK/startup"
-sleep 1
-echo "anonymous memory: $(anonymous_mb "$APP") MB"
-ns=$(cpu_over "$APP")
-awk -v ns="$ns" -v s="$SECS" 'BEGIN { printf "window, no input: %.2f ms CPU in %d s\n", ns / 1e6, s }'
+# Starts a program, waits for its window and its probe pixel, then reports
+# its start-up, memory and CPU over the period with no input.
+# Usage: measure NAME "X Y R G B" PROGRAM...
+measure() {
+  local name=$1 probe=$2 pid ns
+  shift 2
+  # shellcheck disable=SC2086
+  "$GUI/tessary-xhelper" startup $probe "$@" >"$WORK/startup" ||
+    { echo "$name: the window or its first frame did not come"; exit 1; }
+  pid=$(awk '/^pid/ {print $2}' "$WORK/startup")
+  PIDS+=("$pid")
+  awk -v n="$name" '/_ms/ {printf "%s, %s: %s ms\n", n, $1, $2}' "$WORK/startup"
+  sleep 1
+  echo "$name, anonymous memory: $(anonymous_mb "$pid") MB"
+  ns=$(cpu_over "$pid")
+  awk -v n="$name" -v ns="$ns" -v s="$SECS" \
+    'BEGIN { printf "%s, no input: %.2f ms CPU in %d s\n", n, ns / 1e6, s }'
+  kill "$pid"
+}
 
-"$GUI/tessary-gui-bare-window" "$RATE" &
-PIDS+=("$!")
-sleep 1
-ns=$(cpu_over "$!")
-awk -v ns="$ns" -v s="$SECS" -v r="$RATE" \
-  'BEGIN { printf "bare clear and swap at %d Hz: %.2f ms CPU in %d s, %.2f ms a frame\n", r, ns / 1e6, s, ns / 1e6 / (s * r) }'
+measure tessary "$PROBE" "$GUI/tessary"
+# The floor: the first frame is its first clear.
+measure "bare clear and swap at $RATE Hz" "5 5 22 22 29" "$GUI/tessary-gui-bare-window" "$RATE"
