@@ -62,6 +62,9 @@ void on_size(GLFWwindow* window, int, int) {
 void on_refresh(GLFWwindow* window) {
     mark(window);
 }
+void on_iconify(GLFWwindow* window, int) {
+    mark(window);
+}
 void on_close(GLFWwindow* window) {
     mark(window);
 }
@@ -116,6 +119,7 @@ void install_input_callbacks(GLFWwindow* window, InputCollector* collector) {
     glfwSetWindowFocusCallback(window, on_focus);
     glfwSetFramebufferSizeCallback(window, on_size);
     glfwSetWindowRefreshCallback(window, on_refresh);
+    glfwSetWindowIconifyCallback(window, on_iconify);
     glfwSetWindowCloseCallback(window, on_close);
 }
 

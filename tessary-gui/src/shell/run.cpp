@@ -153,7 +153,9 @@ int loop(Shell& s) {
         if (const auto failure = x11_failure()) {
             return fail(*failure);
         }
-        wait_until(s, next_frame_at(s.pacing, repaint, had_input));
+        // A minimised window draws again when it is restored, not before.
+        const bool minimised = glfwGetWindowAttrib(s.window, GLFW_ICONIFIED) != 0;
+        wait_until(s, minimised ? std::nullopt : next_frame_at(s.pacing, repaint, had_input));
         if (const auto failure = x11_failure()) {
             return fail(*failure);
         }
