@@ -77,6 +77,7 @@ struct Shell {
     InputCollector input;
     kit::Fonts fonts;
     kit::Animations anim;
+    kit::Ui ui; // kept from frame to frame: it pools the frames' splitters
     Pacing pacing;
 };
 
@@ -91,7 +92,7 @@ kit::Repaint draw_frame(Shell& s, GuiApp& app) {
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
     kit::Repaint repaint;
-    kit::Ui ui;
+    kit::Ui& ui = s.ui;
     ui.fonts = &s.fonts;
     ui.anim = &s.anim;
     ui.repaint = &repaint;
@@ -101,6 +102,7 @@ kit::Repaint draw_frame(Shell& s, GuiApp& app) {
     app.logic(s.input.frame);
     s.input.frame.events.clear();
     app.ui(ui);
+    ui.repaint = nullptr;
     if (s.anim.moving()) {
         repaint.now();
     }
