@@ -38,7 +38,7 @@ void clear_to_background() {
 
 // Once the atlas is on the GPU, its pixels and the font files it was baked
 // from are not needed again (the faces are never rebuilt). Dropping the
-// input data marks the atlas unbuilt, which it still is for all drawing.
+// input data marks the atlas unbuilt, though it stays whole for drawing.
 void free_font_sources(ImFontAtlas& atlas) {
     atlas.ClearTexData();
     atlas.ClearInputData();
@@ -53,6 +53,8 @@ kit::Fonts set_up_toolkit(GLFWwindow* window, InputCollector& input) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
+    // The program's own rules are the keyboard.
+    io.ConfigFlags &= ~ImGuiConfigFlags_NavEnableKeyboard;
     gui::apply_theme(ImGui::GetStyle());
     gui::apply_style(ImGui::GetStyle());
     kit::Fonts fonts = kit::load_fonts(*io.Fonts);
