@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The running window's costs on a virtual X server with software OpenGL:
 # time to the window shown and to the first drawn frame, anonymous resident
-# memory, and CPU over a period with no input, next to a bare window that
-# only clears and swaps at the same rate.
+# memory, and CPU and frames over a period with no input, next to a bare
+# window that only clears and swaps at a given rate.
 # Usage: window.sh BUILD_FOLDER [seconds [frames per second of the floor]]
 #   PROBE="X Y R G B": a pixel only the first frame paints (default: the
 #   inside of the toolkit's default window at (300, 300)).
@@ -51,13 +51,17 @@ measure() {
   "$GUI/tessary-xhelper" startup $probe "$@" >"$WORK/startup" ||
     { echo "$name: the window or its first frame did not come"; exit 1; }
   pid=$(awk '/^pid/ {print $2}' "$WORK/startup")
+  window=$(awk '/^window/ {print $2}' "$WORK/startup")
   PIDS+=("$pid")
   awk -v n="$name" '/_ms/ {printf "%s, %s: %s ms\n", n, $1, $2}' "$WORK/startup"
   sleep 1
   echo "$name, anonymous memory: $(anonymous_mb "$pid") MB"
+  "$GUI/tessary-xhelper" frames "$window" "$SECS" >"$WORK/frames" &
   ns=$(cpu_over "$pid")
-  awk -v n="$name" -v ns="$ns" -v s="$SECS" \
-    'BEGIN { printf "%s, no input: %.2f ms CPU in %d s\n", n, ns / 1e6, s }'
+  wait $!
+  awk -v n="$name" -v ns="$ns" -v s="$SECS" -v f="$(cat "$WORK/frames")" \
+    'BEGIN { printf "%s, no input: %.2f ms CPU in %d s, %d frames", n, ns / 1e6, s, f;
+             if (f > 0) printf ", %.2f ms a frame", ns / 1e6 / f; printf "\n" }'
   kill "$pid"
 }
 

@@ -15,6 +15,7 @@
 #   click_at X Y               a left click at the window's point
 #   close_window               asks the window to close, as a window manager does
 #   expect_exit STATUS WHEN    until the program ends; fails unless with STATUS
+#   frames_in SECS             how many frames the window shows in SECS seconds
 BIN=$(realpath "$1")
 XHELPER=$(realpath "$2")
 SKIP=77
@@ -119,6 +120,8 @@ point_into() { xdotool mousemove --window "$WIN" "${1:-560}" "${2:-390}" || fail
 press() { point_into && xdotool key --delay 20 "$@" || fail "could not press $*"; }
 type_text() { point_into && xdotool type --delay 20 -- "$1" || fail "could not type $1"; }
 click_at() { point_into "$1" "$2" && xdotool click 1 || fail "could not click at ($1, $2)"; }
+
+frames_in() { "$XHELPER" frames "$WIN" "$1" || fail "could not count the window's frames"; }
 
 close_window() { "$XHELPER" close "$WIN" || fail "could not ask the window to close"; }
 

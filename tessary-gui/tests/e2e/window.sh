@@ -40,6 +40,20 @@ opens)
   [ ! -s "$WORK/stderr" ] || fail "a message on closing"
   no_ini
   ;;
+paced)
+  # Whatever the screen asks for, the loop waits at least a display frame
+  # between frames: swapping does not wait here, so a loop that spins shows
+  # hundreds of frames a second.
+  start_xvfb
+  start_app
+  wait_window
+  big() { (($(colour_count "$1") > 1120 * 780 / 10)); }
+  poll "the first frame" big "31 31 40"
+  shown=$(frames_in 3)
+  ((shown <= 3 * 65)) || fail "$shown frames in 3 s"
+  close_window
+  expect_exit 0 "after the window was closed"
+  ;;
 no-display)
   start_app -u DISPLAY -u WAYLAND_DISPLAY
   expect_exit 1 "without a display"
@@ -71,7 +85,7 @@ server-lost)
   [ "$(wc -l <"$WORK/stderr")" -eq 1 ] || fail "more than one line on standard error"
   ;;
 *)
-  echo "usage: window.sh PROGRAM XHELPER opens|no-display|destroyed|server-lost"
+  echo "usage: window.sh PROGRAM XHELPER opens|paced|no-display|destroyed|server-lost"
   exit 2
   ;;
 esac

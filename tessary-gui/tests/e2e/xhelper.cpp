@@ -5,17 +5,19 @@
 //   xhelper pixel ID X Y        prints the window's pixel at (X, Y) as "R G B"
 //   xhelper count ID R G B      prints how many of the window's pixels are exactly R G B
 //   xhelper shot ID FILE        writes the window's contents as a binary PPM
+//   xhelper frames ID SECS      prints how many frames the window showed in SECS seconds
 //   xhelper startup X Y R G B PROGRAM
 //                               starts PROGRAM and prints, in milliseconds from
 //                               the start, when its window was shown and when
 //                               its pixel (X, Y) first had the colour R G B,
-//                               then its process id; leaves it running (status 1
+//                               then its process id and window; leaves it running (status 1
 //                               when either has not happened within 20 s)
 // Exit status 0 on success, 1 when the window or the pixel is not there,
 // 2 on bad use or no display.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <sys/types.h>
 #include <time.h>
@@ -153,6 +155,43 @@ int shot(Display* d, Window w, const char* file) {
     return ok ? 0 : 1;
 }
 
+double ms_now();
+
+// Each frame the window shows damages it once: count the damage reports,
+// taking each as it comes so that the next frame reports again.
+int frames(Display* d, Window w, double secs) {
+    int event_base = 0;
+    int error_base = 0;
+    if (!XDamageQueryExtension(d, &event_base, &error_base)) {
+        std::fprintf(stderr, "xhelper: no damage extension\n");
+        return 2;
+    }
+    const Damage damage = XDamageCreate(d, w, XDamageReportNonEmpty);
+    // A new damage object reports the window's whole contents once.
+    XDamageSubtract(d, damage, None, None);
+    XSync(d, False);
+    while (XPending(d)) {
+        XEvent e;
+        XNextEvent(d, &e);
+    }
+    const double end = ms_now() + secs * 1000.0;
+    long n = 0;
+    while (ms_now() < end) {
+        while (XPending(d)) {
+            XEvent e;
+            XNextEvent(d, &e);
+            if (e.type == event_base + XDamageNotify) {
+                ++n;
+                XDamageSubtract(d, damage, None, None);
+            }
+        }
+        usleep(1000);
+    }
+    XDamageDestroy(d, damage);
+    std::printf("%ld\n", n);
+    return 0;
+}
+
 double ms_now() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -201,8 +240,8 @@ int startup(Display* d, int x, int y, const unsigned char want[3], char** progra
         }
         usleep(500);
     }
-    std::printf("shown_ms %.1f\nfirst_frame_ms %.1f\npid %d\n", mapped, ms_now() - start,
-                static_cast<int>(pid));
+    std::printf("shown_ms %.1f\nfirst_frame_ms %.1f\npid %d\nwindow 0x%lx\n", mapped,
+                ms_now() - start, static_cast<int>(pid), shown);
     return 0;
 }
 
@@ -213,9 +252,8 @@ void colour_of(char** rgb, unsigned char out[3]) {
 }
 
 int usage() {
-    std::fprintf(
-        stderr,
-        "usage: xhelper find TITLE | close ID | pixel ID X Y | count ID R G B | shot ID FILE\n");
+    std::fprintf(stderr, "usage: xhelper find TITLE | close ID | pixel ID X Y | count ID R G B | "
+                         "frames ID SECS | shot ID FILE | startup X Y R G B PROGRAM\n");
     return 2;
 }
 
@@ -250,6 +288,8 @@ int main(int argc, char** argv) {
             status = close(d, w);
         } else if (cmd == "pixel" && argc == 5) {
             status = pixel(d, w, std::atoi(argv[3]), std::atoi(argv[4]));
+        } else if (cmd == "frames" && argc == 4) {
+            status = frames(d, w, std::atof(argv[3]));
         } else if (cmd == "count" && argc == 6) {
             unsigned char want[3];
             colour_of(argv + 3, want);
