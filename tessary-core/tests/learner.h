@@ -1,6 +1,7 @@
 // A learner some way into the course, for the front ends' benchmarks: the
 // first three stages completed with a history of drills, key statistics,
-// and a long passage half typed.
+// and a long passage half typed. Neither front end is named here: the
+// application record is a parameter.
 #pragma once
 
 #include <chrono>
@@ -44,6 +45,22 @@ inline void half_type_passage(Tutor& t) {
         at += std::chrono::milliseconds(180);
         s.type_char(i % 17 == 0 ? U'x' : s.target[i], at);
     }
+}
+
+// A front end's application record on that learner, a unit of the fourth
+// stage selected on the overview.
+template <class App> App learner_app() {
+    App app = App::create(learner_tutor());
+    app.selection = UnitIndex{3, 2};
+    return app;
+}
+
+// The same on the typing screen, the passage half typed.
+template <class App> App typing_app() {
+    App app = learner_app<App>();
+    half_type_passage(app.tutor);
+    app.screen = decltype(app.screen)::Typing;
+    return app;
 }
 
 } // namespace tessary::test

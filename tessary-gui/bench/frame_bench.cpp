@@ -55,20 +55,6 @@ void imgui_free(void* p, void*) {
     operator delete(p);
 }
 
-GuiApp learner() {
-    GuiApp app = GuiApp::create(test::learner_tutor());
-    app.selection = UnitIndex{3, 2};
-    return app;
-}
-
-// The typing screen on a long passage, half typed with a few errors.
-GuiApp typing() {
-    GuiApp app = learner();
-    test::half_type_passage(app.tutor);
-    app.screen = Screen::Typing;
-    return app;
-}
-
 void frames(benchmark::State& state, GuiApp app) {
     ImGui::SetAllocatorFunctions(imgui_alloc, imgui_free);
     test::Headless h(1120.0f, 780.0f);
@@ -99,12 +85,12 @@ void frames(benchmark::State& state, GuiApp app) {
 }
 
 void BM_OverviewFrame(benchmark::State& state) {
-    frames(state, learner());
+    frames(state, test::learner_app<GuiApp>());
 }
 BENCHMARK(BM_OverviewFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_TypingFrame(benchmark::State& state) {
-    frames(state, typing());
+    frames(state, test::typing_app<GuiApp>());
 }
 BENCHMARK(BM_TypingFrame)->Unit(benchmark::kMicrosecond);
 

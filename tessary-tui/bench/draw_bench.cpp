@@ -9,20 +9,6 @@
 namespace tessary {
 namespace {
 
-TuiApp learner() {
-    TuiApp app = TuiApp::create(test::learner_tutor());
-    app.selection = UnitIndex{3, 2};
-    return app;
-}
-
-// The typing screen on a long passage, half typed with a few errors.
-TuiApp typing() {
-    TuiApp app = learner();
-    test::half_type_passage(app.tutor);
-    app.screen = Screen::Typing;
-    return app;
-}
-
 void draw_frames(benchmark::State& state, const TuiApp& app) {
     ui::Buffer buf = ui::Buffer::blank(
         ui::Rect{0, 0, static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
@@ -34,10 +20,10 @@ void draw_frames(benchmark::State& state, const TuiApp& app) {
 }
 
 void BM_TypingScreen(benchmark::State& state) {
-    draw_frames(state, typing());
+    draw_frames(state, test::typing_app<TuiApp>());
 }
 void BM_OverviewScreen(benchmark::State& state) {
-    draw_frames(state, learner());
+    draw_frames(state, test::learner_app<TuiApp>());
 }
 
 BENCHMARK(BM_TypingScreen)->Args({80, 24})->Args({200, 60})->Unit(benchmark::kMicrosecond);
