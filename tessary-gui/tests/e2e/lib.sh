@@ -8,6 +8,7 @@
 #   wait_window [secs]         until the window is there; sets WIN
 #   pixel_at X Y               "R G B" of the window's pixel
 #   wait_pixel X Y "R G B"     until the pixel has that colour
+#   wait_pixel_not X Y "R G B" until it has another
 #   colour_count "R G B"       how many pixels have exactly that colour
 #   screenshot NAME            the window as NAME.png (kept in $E2E_SHOTS if set)
 #   press KEY...               key presses as xdotool names them (Return, shift+a)
@@ -99,6 +100,11 @@ pixel_at() { "$XHELPER" pixel "$WIN" "$1" "$2"; }
 wait_pixel() {
   is() { [ "$(pixel_at "$1" "$2" 2>/dev/null)" = "$3" ]; }
   poll "the colour $3 at ($1, $2)" is "$@"
+}
+
+wait_pixel_not() {
+  is_not() { local c; c=$(pixel_at "$1" "$2" 2>/dev/null) && [ "$c" != "$3" ]; }
+  poll "a colour other than $3 at ($1, $2)" is_not "$@"
 }
 
 colour_count() {

@@ -54,6 +54,21 @@ paced)
   close_window
   expect_exit 0 "after the window was closed"
   ;;
+keys)
+  # Keys reach the program through the window: Enter starts the selected
+  # unit (the lessons panel goes), Esc leaves it (the panel is back).
+  start_xvfb
+  start_app
+  wait_window
+  panel="31 31 40"
+  wait_pixel 8 400 "$panel"
+  press Return
+  wait_pixel_not 8 400 "$panel"
+  press Escape
+  wait_pixel 8 400 "$panel"
+  close_window
+  expect_exit 0 "after the window was closed"
+  ;;
 no-display)
   start_app -u DISPLAY -u WAYLAND_DISPLAY
   expect_exit 1 "without a display"
@@ -85,7 +100,7 @@ server-lost)
   [ "$(wc -l <"$WORK/stderr")" -eq 1 ] || fail "more than one line on standard error"
   ;;
 *)
-  echo "usage: window.sh PROGRAM XHELPER opens|paced|no-display|destroyed|server-lost"
+  echo "usage: window.sh PROGRAM XHELPER opens|paced|keys|no-display|destroyed|server-lost"
   exit 2
   ;;
 esac
