@@ -2,9 +2,9 @@
 // screen recomputes everything from the profile every frame.
 #include <benchmark/benchmark.h>
 
+#include "app.h"
 #include "headless.h"
 #include "tutor.h"
-#include "views/stats.h"
 
 namespace {
 
@@ -37,16 +37,25 @@ Tutor large_tutor() {
     return tutor;
 }
 
+// The whole frame as the program builds it on the Stats screen: the central
+// panel and the screen inside it, nothing recorded.
 void BM_StatsScreenFrame(benchmark::State& state) {
     test::Headless h;
-    const Tutor tutor = large_tutor();
-    bool back = false;
-    double now = 0.0;
-    auto draw = [&](kit::Ui& ui) { gui::stats_screen(ui, tutor, back); };
-    h.frame(now, draw); // the toolkit's first frame builds its tables and windows
-    for (auto _ : state) {
+    h.ui.recorder = nullptr;
+    GuiApp app = GuiApp::create(large_tutor());
+    app.screen = Screen::Stats;
+    double now = 100.0;
+    auto frame = [&] {
         now += 1.0 / 60.0;
-        h.frame(now, draw);
+        h.frame(
+            now, [&](kit::Ui& ui) { app.ui(ui); }, true);
+    };
+    // The toolkit's first frames build its windows and tables.
+    for (int i = 0; i < 10; ++i) {
+        frame();
+    }
+    for (auto _ : state) {
+        frame();
     }
 }
 BENCHMARK(BM_StatsScreenFrame)->Unit(benchmark::kMicrosecond);
