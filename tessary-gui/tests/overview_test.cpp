@@ -23,26 +23,14 @@ using kit::Painted;
 
 constexpr double FRAME = 1.0 / 60.0;
 
-Record record(std::string unit, std::string step, double wpm, bool passed) {
-    Record r;
-    r.unit = std::move(unit);
-    r.step = std::move(step);
-    r.wpm = wpm;
-    r.passed = passed;
-    return r;
+Record record(const char* unit, const char* step, double wpm, bool passed) {
+    return Record{.unit = unit, .step = step, .wpm = wpm, .passed = passed};
 }
 
-std::vector<std::string> unit_ids(std::size_t stage, std::size_t count) {
-    std::vector<std::string> out;
-    for (std::size_t u = 0; u < count; ++u) {
-        out.emplace_back(curriculum::STAGES[stage].units[u].id);
-    }
-    return out;
-}
-
+// The first `count` units of the stage.
 void complete(GuiApp& app, std::size_t stage, std::size_t count) {
-    for (const std::string& id : unit_ids(stage, count)) {
-        app.tutor.profile.completed_units.push_back(id);
+    for (std::size_t u = 0; u < count; ++u) {
+        app.tutor.profile.completed_units.emplace_back(curriculum::STAGES[stage].units[u].id);
     }
 }
 
@@ -79,6 +67,17 @@ class Overview : public ::testing::Test {
         return p ? *p : none;
     }
 
+    const Painted& shape(kit::Shape kind, kit::Rgba colour) {
+        for (const Painted& p : h.recorder.items) {
+            if (p.shape == kind && p.colour == colour) {
+                return p;
+            }
+        }
+        ADD_FAILURE() << "no such shape";
+        static const Painted none;
+        return none;
+    }
+
     // Press and release at a point, one frame each, after a frame of hovering.
     template <class Draw> void click(ImVec2 at, Draw draw) {
         h.pointer(at, false);
@@ -113,7 +112,17 @@ TEST_F(Overview, NewLearnerSeesTheFirstStageOpenAndTheRestLocked) {
     for (std::size_t u = 1; u < home.units.size(); ++u) {
         expect_text(text(home.units[u].title), gui::GREY, Face::Proportional, 15);
     }
-    // The selected first unit is highlighted; only the open stage has the amber outline.
+    // The selected first unit is highlighted: a 30-point row with its texts
+    // at fixed offsets, centred on it.
+    const ImRect row = shape(kit::Shape::Rect, kit::premul(56, 44, 13, 56)).rect;
+    EXPECT_EQ(row.GetHeight(), 30.0f);
+    const std::pair<const char*, float> offsets[] = {
+        {"▶", 10}, {"F and J: home", 32}, {"f j", 200}};
+    for (const auto& [t, dx] : offsets) {
+        EXPECT_EQ(text(t).rect.Min.x, row.Min.x + dx) << t;
+        EXPECT_FLOAT_EQ(text(t).rect.GetCenter().y, row.GetCenter().y) << t;
+    }
+    // One row is selected; only the open stage has the amber outline.
     EXPECT_EQ(h.recorder.count(kit::Shape::Rect, kit::premul(56, 44, 13, 56)), 1u);
     EXPECT_EQ(h.recorder.count(kit::Shape::RectStroke, kit::premul(179, 140, 42, 179)), 1u);
     EXPECT_EQ(h.recorder.count(kit::Shape::RectStroke, kit::premul(128, 100, 30, 128)), 1u);
@@ -132,7 +141,6 @@ TEST_F(Overview, CompletedStageShowsItsBadgeAndCounters) {
     complete(app, 0, 9);
     complete(app, 1, 3);
     app.tutor.profile.award("home", 1);
-    app.selection = UnitIndex{1, 3};
     // The best speed counts every step, failed attempts too.
     app.tutor.profile.sessions = {record("fj", "meet", 30.0, true),
                                   record("fj", "checkpoint", 41.6, false)};
@@ -142,7 +150,10 @@ TEST_F(Overview, CompletedStageShowsItsBadgeAndCounters) {
     EXPECT_EQ(h.recorder.text(curriculum::STAGES[0].intro), nullptr);
     expect_text(text("9/9"), gui::GREY, Face::Proportional, 16);
     EXPECT_EQ(h.recorder.count(kit::Shape::Text, gui::GREEN), 2u + 9u + 3u); // title, badge, ✓
-    expect_text(text("42 wpm"), gui::GREY, Face::Proportional, 13);
+    const Painted& best = text("42 wpm");
+    expect_text(best, gui::GREY, Face::Proportional, 13);
+    EXPECT_EQ(best.rect.Max.x,
+              shape(kit::Shape::Rect, kit::premul(56, 44, 13, 56)).rect.Max.x - 10);
 
     expect_text(text("▶ Top Row"), gui::AMBER, Face::Strong, 18);
     expect_text(text("3/10"), gui::GREY, Face::Proportional, 16);
@@ -256,9 +267,9 @@ TEST_F(Overview, UnitRecordsAndCourseProgress) {
     app.tutor.profile.award("fluency", 2);
     app.tutor.profile.award("home", 1);
     app.selection = UnitIndex{0, 1};
-    app.tutor.profile.sessions = {record("d", "meet", 30.0, true),
-                                  record("d", "blend", 41.6, false), record("fj", "meet", 20.0, true),
-                                  record("d", "checkpoint", 20.0, true)};
+    app.tutor.profile.sessions = {
+        record("d", "meet", 30.0, true), record("d", "blend", 41.6, false),
+        record("fj", "meet", 20.0, true), record("d", "checkpoint", 20.0, true)};
     page();
     expect_text(text("Completed"), gui::GREEN, Face::Strong, 16);
     EXPECT_EQ(text("Start (Enter)").opacity, 1.0f);
@@ -281,7 +292,8 @@ TEST_F(Overview, NextRewardCountsWhatIsLeftOfTheFrontierStage) {
         const char* line; // none: no line at all
     };
     const Case cases[] = {
-        {0, 7, "Next reward: 2 more units in Home Row earns the Anchored badge and unlock Top Row."},
+        {0, 7,
+         "Next reward: 2 more units in Home Row earns the Anchored badge and unlock Top Row."},
         {0, 8, "Next reward: 1 more unit in Home Row earns the Anchored badge and unlock Top Row."},
         {6, 2, "Next reward: 1 more unit in Fluency earns the Fluent badge."},
         {7, 0, nullptr},

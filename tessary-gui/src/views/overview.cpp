@@ -68,27 +68,43 @@ struct Row {
     bool first = true;
 };
 
-// `right`: the item ends at the right edge of the row.
-template <class Draw> void row_item(Row& row, ImVec2 size, Draw&& draw, bool right = false) {
+// Moves to where the next item of width `w` goes; `right`: it ends at the
+// right edge of the row.
+void row_place(Row& row, float w, bool right) {
     if (right) {
-        kit::place_right(size.x);
+        kit::place_right(w);
     } else if (row.wrap) {
-        kit::wrap_next(size.x, row.first);
+        kit::wrap_next(w, row.first);
     } else if (!row.first) {
         ImGui::SameLine();
     }
     row.first = false;
+}
+
+template <class Draw> void row_centred(const Row& row, float h, Draw&& draw) {
     ImGui::BeginGroup();
-    ImGui::GetCurrentWindow()->DC.CursorPos.y +=
-        std::floor(std::max(0.0f, row.height - size.y) * 0.5f);
+    ImGui::GetCurrentWindow()->DC.CursorPos.y += std::floor(std::max(0.0f, row.height - h) * 0.5f);
     draw();
     ImGui::EndGroup();
+}
+
+template <class Draw> void row_item(Row& row, ImVec2 size, Draw&& draw, bool right = false) {
+    row_place(row, size.x, right);
+    row_centred(row, size.y, draw);
 }
 
 void row_label(kit::Ui& ui, Row& row, std::string_view text, const kit::TextStyle& style,
                bool right = false) {
     row_item(
         row, kit::text_size(ui, text, style), [&] { kit::label(ui, text, style); }, right);
+}
+
+// Text that wraps in the room left of a row that does not wrap.
+void row_paragraph(kit::Ui& ui, Row& row, std::string_view text, const kit::TextStyle& style) {
+    row_place(row, 0.0f, false);
+    const float room = std::max(1.0f, ImGui::GetContentRegionAvail().x);
+    row_centred(row, kit::text_size(ui, text, style, room).y,
+                [&] { kit::label(ui, text, style, true); });
 }
 
 void row_chip(kit::Ui& ui, Row& row, char32_t c, kit::Rgba fill, kit::Rgba text, float side) {
@@ -296,14 +312,14 @@ bool unit_card(kit::Ui& ui, const GuiApp& app, UnitIndex at, const UnitStanding&
         start = kit::button(ui, "##start", start_text, start_style, start_look, !locked);
     });
     if (standing.records.attempts > 0) {
-        row_label(ui, row,
-                  fmt::format("Best {:.0f} wpm · {} attempts", standing.records.best.value_or(0.0),
-                              standing.records.attempts),
-                  kit::body(GREY));
+        row_paragraph(ui, row,
+                      fmt::format("Best {:.0f} wpm · {} attempts",
+                                  standing.records.best.value_or(0.0), standing.records.attempts),
+                      kit::body(GREY));
     }
     if (locked) {
-        row_label(ui, row, "Finish the unit before this one, or allow skipping in Settings.",
-                  kit::body(GREY));
+        row_paragraph(ui, row, "Finish the unit before this one, or allow skipping in Settings.",
+                      kit::body(GREY));
     }
     if (app.tutor.notice) {
         kit::label(ui, *app.tutor.notice, kit::body(RED), true);
@@ -325,16 +341,14 @@ void progress_card(kit::Ui& ui, const CourseStanding& course, const Tutor& tutor
     const Profile& profile = tutor.profile;
     const std::size_t total = total_units();
     Row summary{16.0f};
-    row_label(ui, summary, fmt::format("{} of {} units", course.completed, total),
-              kit::strong(16));
+    row_label(ui, summary, fmt::format("{} of {} units", course.completed, total), kit::strong(16));
     row_label(ui, summary, fmt::format("· {} drills", profile.sessions.size()), kit::body(GREY));
     if (const std::optional<double> recent = profile.recent_wpm(10)) {
         row_label(ui, summary, fmt::format("· recent {:.0f} wpm", *recent), kit::body(GREY));
     }
-    progress_bar(ui, GREEN,
-                 total == 0 ? 0.0f
-                            : static_cast<float>(course.completed) / static_cast<float>(total),
-                 6.0f);
+    progress_bar(
+        ui, GREEN,
+        total == 0 ? 0.0f : static_cast<float>(course.completed) / static_cast<float>(total), 6.0f);
 
     kit::gap(6);
     Row badges{pill_size(ui, "★").y, true};
@@ -395,8 +409,8 @@ void lessons_panel(kit::Ui& ui, const GuiApp& app, LessonsReport& report) {
     ImGui::BeginChild("stages", ImVec2(0, 0), false);
     for (std::size_t s = 0; s < curriculum::STAGES.size(); ++s) {
         const StageStanding& stage = course.stages[s];
-        const kit::FrameStyle frame{PANEL_FILL, look(stage.state).stage_outline, 1.0f, 12.0f,
-                                    ImVec4(12, 12, 12, 12), -1.0f};
+        const kit::FrameStyle frame{PANEL_FILL, look(stage.state).stage_outline, 1.0f,
+                                    12.0f,      ImVec4(12, 12, 12, 12),          -1.0f};
         ImGui::PushID(static_cast<int>(s));
         kit::begin_frame(ui, frame);
         stage_card(ui, s, stage, app, report);
