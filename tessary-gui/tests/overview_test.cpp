@@ -168,7 +168,10 @@ TEST_F(Overview, RowKeysStopAtSix) {
             if (keys.size() > 6) {
                 std::string want;
                 for (std::size_t i = 0; i < 6; ++i) {
-                    want += (i ? " " : "") + keyboard::label(keys[i]);
+                    if (i > 0) {
+                        want += ' ';
+                    }
+                    want += keyboard::label(keys[i]);
                 }
                 expect_text(text(want), gui::GREY, Face::Mono, 14);
                 EXPECT_EQ(h.recorder.text_containing(want + " "), nullptr) << unit.title;
