@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include <imgui.h>
+#include <imgui_internal.h>
+
 namespace tessary::kit {
 
 void set_content_width(float w) {
@@ -64,15 +67,6 @@ void centred_label(Ui& ui, std::string_view text, const TextStyle& style) {
     if (lines.empty()) {
         ImGui::PopStyleVar();
     }
-}
-
-KeepRightEdge::KeepRightEdge()
-    : window_(ImGui::GetCurrentWindow()), work_right_(window_->WorkRect.Max.x),
-      content_right_(window_->ContentRegionRect.Max.x) {}
-
-KeepRightEdge::~KeepRightEdge() {
-    window_->WorkRect.Max.x = work_right_;
-    window_->ContentRegionRect.Max.x = content_right_;
 }
 
 } // namespace tessary::kit

@@ -4,9 +4,6 @@
 
 #include <string_view>
 
-#include <imgui.h>
-#include <imgui_internal.h>
-
 #include "paint.h"
 #include "ui.h"
 
@@ -22,20 +19,5 @@ void centre_next(float w);
 
 // A text item whose lines are each centred, wrapped at the available width.
 void centred_label(Ui& ui, std::string_view text, const TextStyle& style);
-
-// Keeps the right edge of the current layout and puts it back on leaving,
-// for layouts (frames, columns) that narrow it.
-class KeepRightEdge {
-  public:
-    KeepRightEdge();
-    ~KeepRightEdge();
-    KeepRightEdge(const KeepRightEdge&) = delete;
-    KeepRightEdge& operator=(const KeepRightEdge&) = delete;
-
-  private:
-    ImGuiWindow* window_;
-    float work_right_;
-    float content_right_;
-};
 
 } // namespace tessary::kit

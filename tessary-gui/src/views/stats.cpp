@@ -30,9 +30,7 @@ constexpr float WEAK_CHIP = 26.0f;
 const kit::FrameStyle SECTION{CARD_FILL, FAINT_WHITE, 1.0f, 14.0f, ImVec4(18, 18, 18, 18), -1.0f};
 
 // A section frame of the given width (< 0: all available) around `contents`.
-// The frame narrows the layout to its inside; the edge is put back after it.
 void section(kit::Ui& ui, float width, const std::function<void()>& contents) {
-    kit::KeepRightEdge keep;
     kit::FrameStyle style = SECTION;
     style.width = width;
     kit::begin_frame(ui, style);
