@@ -1,5 +1,6 @@
 #include "ncurses_backend.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <string>
 
 #include <fmt/format.h>
@@ -289,33 +291,53 @@ std::optional<IoError> NcursesBackend::show(const ui::Buffer& frame) {
     if (w <= 0 || h <= 0) {
         return std::nullopt;
     }
-    if (shown_.width != w || shown_.height != h) {
+    if (diff_.shown.area != frame.area) {
         if (w != COLS || h != LINES) {
             resize_term(h, w);
         }
         clearok(curscr, TRUE);
-        shown_ = Size{w, h};
     }
-    std::vector<cchar_t> row;
-    row.reserve(static_cast<std::size_t>(w));
-    for (int y = 0; y < h && y < LINES; ++y) {
-        row.clear();
-        for (int x = 0; x < w && x < COLS; ++x) {
-            const ui::Cell& cell = frame.at(frame.area.x + x, frame.area.y + y);
-            if (cell.symbol == 0) {
+    if (shown_colours_ != colours_) {
+        diff_.forget();
+        shown_colours_ = colours_;
+    }
+    const std::vector<Run>& runs = diff_.update(frame);
+    if (runs.empty()) {
+        return std::nullopt; // the terminal shows this frame already
+    }
+    // Cells go to ncurses in pieces from a fixed array, so showing a frame
+    // allocates nothing.
+    cchar_t piece[128];
+    for (const Run& run : runs) {
+        if (run.y >= LINES) {
+            break;
+        }
+        const int end = std::min(run.end, COLS);
+        int x = run.x;
+        while (x < end) {
+            // A piece never starts on the right half of a wide character.
+            if (frame.at(frame.area.x + x, frame.area.y + run.y).symbol == 0) {
+                ++x;
                 continue;
             }
-            const ui::Style s = adapt(cell.style, colours_);
-            int pair = s.fg || s.bg ? pair_for(s.fg ? *s.fg : -1, s.bg ? *s.bg : -1) : 0;
-            wchar_t text[2] = {static_cast<wchar_t>(cell.symbol), L'\0'};
-            cchar_t cc{};
-            setcchar(&cc, text, attributes(s.modifiers), 0, &pair);
-            row.push_back(cc);
+            const int at = x;
+            int n = 0;
+            for (; x < end && n < static_cast<int>(std::size(piece)); ++x) {
+                const ui::Cell& cell = frame.at(frame.area.x + x, frame.area.y + run.y);
+                if (cell.symbol == 0) {
+                    continue;
+                }
+                const ui::Style s = adapt(cell.style, colours_);
+                int pair = s.fg || s.bg ? pair_for(s.fg ? *s.fg : -1, s.bg ? *s.bg : -1) : 0;
+                wchar_t text[2] = {static_cast<wchar_t>(cell.symbol), L'\0'};
+                setcchar(&piece[n++], text, attributes(s.modifiers), 0, &pair);
+            }
+            mvwadd_wchnstr(stdscr, run.y, at, piece, n);
         }
-        mvwadd_wchnstr(stdscr, y, 0, row.data(), static_cast<int>(row.size()));
     }
     wnoutrefresh(stdscr);
     if (doupdate() == ERR) {
+        diff_.forget();
         return IoError{"the screen could not be updated"};
     }
     return std::nullopt;

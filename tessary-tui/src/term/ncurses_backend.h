@@ -9,6 +9,7 @@
 #include "backend.h"
 #include "colours.h"
 #include "decoder.h"
+#include "frame_diff.h"
 
 typedef struct screen SCREEN;
 
@@ -53,7 +54,8 @@ class NcursesBackend final : public Backend {
     bool cursor_hidden_ = false;
     bool default_colours_ = true;
     ColourSupport colours_;
-    Size shown_{-1, -1};
+    ColourSupport shown_colours_; // what the frame shown was mapped with
+    FrameDiff diff_;              // what the terminal holds
     Decoder decoder_;
     std::map<std::pair<int, int>, int> pairs_;
     int next_pair_ = 1;

@@ -31,7 +31,10 @@ Buffer Buffer::blank(Rect area) {
 }
 
 void Buffer::reset() {
-    std::fill(cells.begin(), cells.end(), Cell{});
+    // A named blank, not a temporary: g++ would otherwise build the cell on
+    // the stack and reload it for every cell, which stalls on each one.
+    static constexpr Cell BLANK{};
+    std::fill(cells.begin(), cells.end(), BLANK);
 }
 
 void Buffer::resize(Rect a) {

@@ -36,7 +36,10 @@ template <std::size_t N> bool in(const Range (&ranges)[N], char32_t c) {
 } // namespace
 
 int char_width(char32_t c) {
-    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || in(ZERO_WIDTH, c)) {
+    if (c < 0x300) { // before the first range: most of what is drawn
+        return c < 0x20 || (c >= 0x7F && c < 0xA0) ? 0 : 1;
+    }
+    if (in(ZERO_WIDTH, c)) {
         return 0;
     }
     return in(WIDE, c) ? 2 : 1;
