@@ -210,6 +210,12 @@ std::variant<std::unique_ptr<NcursesBackend>, IoError> NcursesBackend::open() {
     typeahead(-1);
     leaveok(stdscr, TRUE);
     b->cursor_hidden_ = curs_set(0) != ERR;
+    // Until the screen has been left and resumed once, ncurses flushes its
+    // output after every cursor movement: a write for each changed line of a
+    // frame. Leave and resume now, before anything is drawn, so that each
+    // frame goes out in one write.
+    endwin();
+    doupdate();
 
     const char* no_color = std::getenv("NO_COLOR");
     bool colours_off = no_color != nullptr && *no_color != '\0';
