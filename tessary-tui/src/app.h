@@ -79,8 +79,7 @@ bool animated(const TuiApp& app);
 // unless nothing can have changed since the last one (`changed` is false, the
 // screen is not animated and the terminal kept its size). `frame` holds the
 // last frame from one pass to the next.
-std::optional<IoError> redraw(term::Backend& backend, TuiApp& app, ui::Buffer& frame,
-                              bool changed);
+std::optional<IoError> redraw(term::Backend& backend, TuiApp& app, ui::Buffer& frame, bool changed);
 
 // The loop: each pass redraws, waits at most EVENT_WAIT for one event and
 // applies it when it is a key press; any event counts as a change. Ends with

@@ -72,8 +72,8 @@ Line unit_line(const Unit& unit, const UnitStanding& us, bool selected) {
     std::string row = fmt::format("  {} {} {}", ul.mark, pad_right(unit.title, 21),
                                   pad_right(keys_text(unit.keys), 10));
     return Line({
-        Span{std::move(row), selected ? style::on(palette::BLACK, palette::YELLOW, BOLD)
-                                      : style::fg(ul.colour)},
+        Span{std::move(row),
+             selected ? style::on(palette::BLACK, palette::YELLOW, BOLD) : style::fg(ul.colour)},
         Span{std::move(best), style::fg(selected ? palette::YELLOW : palette::GREY)},
     });
 }
@@ -167,8 +167,7 @@ void draw_unit(Buffer& buf, const Rect& area, const TuiApp& app, const CourseSta
     p.render(buf, area);
 }
 
-void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app,
-                   const CourseStanding& course) {
+void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app, const CourseStanding& course) {
     const Tutor& t = app.tutor;
     const Profile& prof = t.profile;
     Paragraph p;
