@@ -1,19 +1,32 @@
 #include "frame_diff.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace tessary::term {
 
 const std::vector<Run>& FrameDiff::update(const ui::Buffer& frame) {
     runs.clear();
     const int w = frame.area.width;
     const int h = frame.area.height;
-    const bool all = whole || shown.area != frame.area;
+    if (whole || shown.area != frame.area) {
+        for (int y = 0; y < h; ++y) {
+            runs.push_back(Run{y, 0, w});
+        }
+        shown = frame;
+        whole = false;
+        return runs;
+    }
+    const std::size_t row_bytes = static_cast<std::size_t>(w) * sizeof(ui::Cell);
     for (int y = 0; y < h; ++y) {
         const ui::Cell* now = frame.cells.data() + static_cast<std::size_t>(y) * w;
-        if (all) {
-            runs.push_back(Run{y, 0, w});
+        ui::Cell* was = shown.cells.data() + static_cast<std::size_t>(y) * w;
+        // Most rows stay as they were: equal bytes are equal cells. Unequal
+        // bytes may still be equal cells (padding), so those rows are
+        // compared cell by cell, then kept whole.
+        if (std::memcmp(now, was, row_bytes) == 0) {
             continue;
         }
-        const ui::Cell* was = shown.cells.data() + static_cast<std::size_t>(y) * w;
         int x = 0;
         while (x < w) {
             if (now[x] == was[x]) {
@@ -27,10 +40,8 @@ const std::vector<Run>& FrameDiff::update(const ui::Buffer& frame) {
             }
             runs.push_back(Run{y, start, x});
         }
+        std::copy(now, now + w, was);
     }
-    shown.area = frame.area;
-    shown.cells.assign(frame.cells.begin(), frame.cells.end());
-    whole = false;
     return runs;
 }
 
