@@ -7,37 +7,15 @@
 # nanoseconds, so short costs are not lost to clock-tick rounding.
 # Usage: idle-cpu.sh path/to/tessary-tui
 set -euo pipefail
-BIN=$(realpath "$1")
-WORK=$(mktemp -d)
-SOCKET="tessary-idle-$$"
-t() { tmux -u -L "$SOCKET" "$@"; }
-trap 't kill-server 2>/dev/null || true; rm -rf "$WORK"' EXIT
 
-screen() { t capture-pane -p -t idle; }
-wait_for() {
-  local deadline=$((SECONDS + 10))
-  until screen | grep -qF -- "$1"; do
-    ((SECONDS < deadline)) || { echo "idle-cpu: timed out waiting for: $1" >&2; exit 1; }
-    sleep 0.02
-  done
-}
-# The drill text as shown in the "Type this" panel, lines joined by blanks.
-drill_text() {
-  screen | awk '
-    /┌ Type this/ { inside = 1; next }
-    inside && /└/ { exit }
-    inside {
-      sub(/^[^│]*│/, ""); sub(/│[^│]*$/, "")
-      gsub(/^ +| +$/, "")
-      if ($0 != "") { out = out (out == "" ? "" : " ") $0 }
-    }
-    END { print out }'
-}
+NAME=idle-cpu
+source "$(dirname "$0")/../tests/e2e_lib.sh"
 
-t -f /dev/null new-session -d -s idle -x 80 -y 24 \
+# `exec`, so that the pane's process is the program itself.
+t -f /dev/null new-session -d -s e2e -x 80 -y 24 \
   "exec env HOME='$WORK' XDG_DATA_HOME='$WORK/data' TERM=tmux-256color '$BIN'"
 wait_for "T E S S A R Y"
-PID=$(t display -p -t idle '#{pane_pid}')
+PID=$(t display -p -t e2e '#{pane_pid}')
 
 # Run time of every thread of the program so far, in nanoseconds.
 cpu_ns() { cat /proc/"$PID"/task/*/schedstat | awk '{ n += $1 } END { printf "%d\n", n }'; }
@@ -58,9 +36,9 @@ idle() {
 }
 
 idle "idle on the overview"
-t send-keys -t idle Enter
+t send-keys -t e2e Enter
 wait_for "Press any key to begin."
-t send-keys -t idle Enter
+t send-keys -t e2e Enter
 wait_for "Start typing when ready."
 wait_for "┌ Type this"
 TEXT=$(drill_text)
@@ -68,15 +46,16 @@ idle "idle on the typing screen"
 
 # All but the last character, so the drill stays open (finishing saves).
 KEYS=$((${#TEXT} - 1))
-((KEYS > 0)) || { echo "idle-cpu: no drill text on the screen" >&2; exit 1; }
+((KEYS > 0)) || fail "no drill text on the screen"
 a=$(cpu_ns)
 start=$(now_us)
 for ((i = 0; i < KEYS; i++)); do
   sleep_until $((start + i * 50000))
-  t send-keys -t idle -l -- "${TEXT:i:1}"
+  t send-keys -t e2e -l -- "${TEXT:i:1}"
 done
 sleep_until $((start + KEYS * 50000))
 b=$(cpu_ns)
-awk -v d=$((b - a)) -v n="$KEYS" \
-  'BEGIN { printf "typing at 20 keys/s: %.3f ms CPU per keystroke over %d keys (goal: under 0.05 ms)\n", d / n / 1e6, n }'
-t send-keys -t idle C-c
+awk -v d=$((b - a)) -v n="$KEYS" 'BEGIN {
+  printf "typing at 20 keys/s: %.3f ms CPU per keystroke over %d keys (goal: under 0.05 ms)\n",
+    d / n / 1e6, n }'
+t send-keys -t e2e C-c

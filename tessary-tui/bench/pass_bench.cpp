@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "app.h"
+#include "fixtures.h"
 #include "term/ncurses_backend.h"
 
 namespace tessary {
@@ -29,32 +30,8 @@ using term::KeyCode;
 // The terminal every benchmark draws on, opened once in main.
 term::NcursesBackend* terminal = nullptr;
 
-// A learner half way through the course, with a history of drills.
-TuiApp learner() {
-    Tutor t;
-    t.words = Words::load();
-    t.rng = Rng::from_time(std::chrono::system_clock::time_point{} + std::chrono::hours(5));
-    for (std::size_t s = 0; s < 3; ++s) {
-        for (const Unit& u : curriculum::STAGES[s].units) {
-            t.profile.completed_units.emplace_back(u.id);
-            for (int i = 0; i < 8; ++i) {
-                Record r;
-                r.unit = u.id;
-                r.step = "meet";
-                r.wpm = 20.0 + i;
-                t.profile.sessions.push_back(r);
-            }
-        }
-    }
-    for (char c = 'a'; c <= 'z'; ++c) {
-        t.profile.keys[std::string(1, c)] =
-            KeyStats{40, static_cast<std::uint32_t>(c % 7), 180.0, 30};
-    }
-    return TuiApp::create(std::move(t)); // on the first unit of the fourth stage
-}
-
 TuiApp on_intro() {
-    TuiApp app = learner();
+    TuiApp app = bench::learner();
     app.handle_key(Key::of(KeyCode::Enter));
     return app;
 }
@@ -111,7 +88,7 @@ void key_pass(benchmark::State& state, TuiApp app, const std::function<Key(const
 }
 
 void BM_IdleOverview(benchmark::State& state) {
-    idle_pass(state, learner());
+    idle_pass(state, bench::learner());
 }
 void BM_IdleIntro(benchmark::State& state) {
     idle_pass(state, on_intro());
@@ -125,7 +102,7 @@ void BM_IdleOutcome(benchmark::State& state) {
 
 // Down and up the course list in turn.
 void BM_KeyOverview(benchmark::State& state) {
-    key_pass(state, learner(), [](const TuiApp& app) {
+    key_pass(state, bench::learner(), [](const TuiApp& app) {
         return Key::of(app.tick % 2 == 0 ? KeyCode::Down : KeyCode::Up);
     });
 }
