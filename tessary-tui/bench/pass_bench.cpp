@@ -30,8 +30,10 @@ using term::KeyCode;
 // The terminal every benchmark draws on, opened once in main.
 term::NcursesBackend* terminal = nullptr;
 
+// A unit of letters, practised again: no Shift in its drill.
 TuiApp on_intro() {
     TuiApp app = bench::learner();
+    app.selection = UnitIndex{2, 0};
     app.handle_key(Key::of(KeyCode::Enter));
     return app;
 }
