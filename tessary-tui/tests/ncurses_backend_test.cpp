@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "support.h"
 #include "term/ncurses_backend.h"
 
 #ifndef NCURSES_WIDECHAR
@@ -282,15 +283,8 @@ class Pty : public ::testing::Test {
             screen_.append(buf, static_cast<std::size_t>(n));
         }
     }
-    void send(std::string_view bytes) {
-        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    }
-    int exit_status() {
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    void send(std::string_view bytes) { test::type_into(master_, bytes); }
+    int exit_status() { return test::wait_exit(pid_); }
     pid_t pid_ = -1;
     int master_ = -1;
     int reports_ = -1;

@@ -13,6 +13,7 @@ std::optional<IoError> FakeBackend::show(const ui::Buffer& frame) {
         return e;
     }
     frames.push_back(frame);
+    shown.push_back(present(frame, kind));
     if (held.area != frame.area) {
         ui::Buffer resized = ui::Buffer::blank(frame.area);
         const ui::Rect overlap = held.area.intersect(frame.area);

@@ -1,5 +1,6 @@
 // A scripted terminal for tests: events, pauses, size changes and I/O errors
-// in a fixed order, every frame kept for inspection, and a picture of what a
+// in a fixed order, every frame kept for inspection, as drawn and as a
+// terminal of a given kind would be told to show it, and a picture of what a
 // real terminal would hold after being sent only what each frame changed.
 #pragma once
 
@@ -11,6 +12,7 @@
 
 #include "backend.h"
 #include "frame_diff.h"
+#include "present.h"
 
 namespace tessary::term {
 
@@ -30,8 +32,10 @@ struct FakeBackend final : Backend {
 
     Size screen{80, 24};
     std::deque<Step> script;
-    std::optional<IoError> show_error; // the next show fails with it
-    std::vector<ui::Buffer> frames;    // every frame shown, in order
+    std::optional<IoError> show_error;     // the next show fails with it
+    std::vector<ui::Buffer> frames;        // every frame shown, in order
+    TerminalKind kind;                     // the terminal it stands for
+    std::vector<std::vector<Shown>> shown; // every frame as `kind` is told to draw it
     int polls = 0;
     // The terminal's picture, changed only by the cells each show sends (on
     // a new size the old picture stays where it overlaps), and how many

@@ -7,9 +7,9 @@
 #include <variant>
 
 #include "backend.h"
-#include "colours.h"
 #include "decoder.h"
 #include "frame_diff.h"
+#include "present.h"
 
 typedef struct screen SCREEN;
 
@@ -17,8 +17,9 @@ namespace tessary::term {
 
 class NcursesBackend final : public Backend {
   public:
-    // Sets the terminal up on standard input and output: a UTF-8 locale
-    // (C.UTF-8 when the environment's is not UTF-8), the terminal type from
+    // Sets the terminal up on standard input and output: the environment's
+    // locale (C.UTF-8 in place of plain ASCII), the glyphs that the locale and
+    // the terminal type can show (glyphs.h), the terminal type from
     // TERM (an unknown type is an error), raw mode without echo, the
     // alternate screen, a hidden cursor and the colours (none when NO_COLOR
     // is set and not empty). Also arms the fatal-error handlers that put the
@@ -53,7 +54,7 @@ class NcursesBackend final : public Backend {
     bool restored_ = false;
     bool cursor_hidden_ = false;
     bool default_colours_ = true;
-    ColourSupport colours_;
+    TerminalKind kind_;
     ColourSupport shown_colours_; // what the frame shown was mapped with
     FrameDiff diff_;              // what the terminal holds
     Decoder decoder_;

@@ -35,11 +35,6 @@ Line message(const Outcome& o, const Unit& unit) {
     return Line("", style::fg(palette::GREY, ITALIC));
 }
 
-Line joined(std::vector<Span> a, const std::vector<Span>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return Line(std::move(a));
-}
-
 } // namespace
 
 void draw_outcome(Buffer& buf, const Rect& area, const TuiApp& app) {
@@ -78,15 +73,16 @@ void draw_outcome(Buffer& buf, const Rect& area, const TuiApp& app) {
 
     if (bands[1].width >= 4) {
         const std::size_t left = d.session.left_uncorrected();
+        const std::array<std::array<Detail, 2>, 2> rows = {{
+            {{{"raw speed", fmt::format("{:.0f} wpm", r.raw_wpm)},
+              {"time", fmt::format("{:.1f} s", r.secs)}}},
+            {{{"errors", fmt::format("{} ({} left)", r.errors, left)},
+              {"unit best", o.best_wpm ? fmt::format("{:.0f} wpm", *o.best_wpm) : "first try"}}},
+        }};
+        const Rect area = inset(bands[1]);
         Paragraph details;
-        details.lines.push_back(
-            joined(detail_row("raw speed", fmt::format("{:.0f} wpm", r.raw_wpm)),
-                   detail_row("time", fmt::format("{:.1f} s", r.secs))));
-        details.lines.push_back(
-            joined(detail_row("errors", fmt::format("{} ({} left)", r.errors, left)),
-                   detail_row("unit best",
-                              o.best_wpm ? fmt::format("{:.0f} wpm", *o.best_wpm) : "first try")));
-        details.render(buf, inset(bands[1]));
+        details.lines = detail_lines(rows, area.width);
+        details.render(buf, area);
     }
 
     Paragraph reasons;
@@ -100,9 +96,7 @@ void draw_outcome(Buffer& buf, const Rect& area, const TuiApp& app) {
     missed.wrap = Wrap::Trimmed;
     Line line({Span{"Missed: ", style::fg(palette::GREY)}});
     for (const MissedKey& k : o.missed) {
-        line.spans.push_back(key_chip(k.key, palette::RED));
-        line.spans.push_back(
-            Span{fmt::format(" {}/{}  ", k.errors, k.hits), style::fg(palette::GREY)});
+        add_key_figure(line, k.key, palette::RED, fmt::format("{}/{}", k.errors, k.hits));
     }
     if (o.missed.empty()) {
         line.spans.push_back(Span{"nothing. Flawless.", style::fg(palette::GREEN)});

@@ -181,8 +181,10 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app, const Cours
     p.lines.push_back(Line({
         Span{"Sessions ", style::fg(palette::GREY)},
         Span{fmt::format("{}", prof.sessions.size()), {}},
-        Span{"     Recent ", style::fg(palette::GREY)},
-        Span{recent ? fmt::format("{:.0f} wpm", *recent) : std::string("—"), {}},
+        Span{"     ", {}},
+        // Label and figure stay on one row.
+        Span{"Recent ", style::fg(palette::GREY), true},
+        Span{recent ? fmt::format("{:.0f} wpm", *recent) : std::string("—"), {}, true},
     }));
     p.lines.emplace_back();
     Line badges({Span{"Badges   ", style::fg(palette::GREY)}});
@@ -218,9 +220,7 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app, const Cours
         p.lines.emplace_back();
         Line line({Span{"Weak keys ", style::fg(palette::GREY)}});
         for (const WeakKey& k : weak) {
-            line.spans.push_back(key_chip(k.key, palette::RED));
-            line.spans.push_back(
-                Span{fmt::format(" {:.0f}%  ", k.miss_rate * 100.0), style::fg(palette::GREY)});
+            add_key_figure(line, k.key, palette::RED, fmt::format("{:.0f}%", k.miss_rate * 100.0));
         }
         p.lines.push_back(std::move(line));
     }
