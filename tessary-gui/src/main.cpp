@@ -1,3 +1,5 @@
+#include "shell/run.h"
+
 int main() {
-    return 0;
+    return tessary::shell::run();
 }

@@ -1,5 +1,7 @@
 #include "headless.h"
 
+#include "theme.h"
+
 namespace tessary::test {
 
 Headless::Headless(float width, float height) {
@@ -10,6 +12,9 @@ Headless::Headless(float width, float height) {
     io.LogFilename = nullptr;
     io.DisplaySize = ImVec2(width, height);
     io.DeltaTime = 1.0f / 60.0f;
+    // The program's look, so that layouts measure as in the window.
+    gui::apply_theme(ImGui::GetStyle());
+    gui::apply_style(ImGui::GetStyle());
     fonts = kit::load_fonts(*io.Fonts);
     io.FontDefault = fonts.pick(kit::Face::Proportional, 16.0f);
     unsigned char* pixels = nullptr;

@@ -1,6 +1,6 @@
 // A toolkit context with no window and no renderer, for drawing views in
-// tests and benchmarks: real fonts when fontconfig finds them, a fixed
-// display size, frames run on demand.
+// tests and benchmarks: the program's theme, real fonts when fontconfig
+// finds them, a fixed display size, frames run on demand.
 #pragma once
 
 #include <functional>

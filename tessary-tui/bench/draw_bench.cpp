@@ -2,33 +2,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app.h"
-#include "fixtures.h"
+#include "learner.h"
 #include "ui/buffer.h"
 #include "ui/draw.h"
 
 namespace tessary {
 namespace {
-
-TuiApp learner() {
-    TuiApp app = bench::learner();
-    app.selection = UnitIndex{3, 2};
-    return app;
-}
-
-// The typing screen on a long passage, half typed with a few errors.
-TuiApp typing() {
-    TuiApp app = learner();
-    app.tutor.config.allow_skipping = true;
-    app.tutor.start(6, 2);
-    Session& s = app.tutor.drill->session;
-    Instant at = Clock::now();
-    for (std::size_t i = 0; i < s.target.size() / 2; ++i) {
-        at += std::chrono::milliseconds(180);
-        s.type_char(i % 17 == 0 ? U'x' : s.target[i], at);
-    }
-    app.screen = Screen::Typing;
-    return app;
-}
 
 void draw_frames(benchmark::State& state, const TuiApp& app) {
     ui::Buffer buf = ui::Buffer::blank(
@@ -41,10 +20,10 @@ void draw_frames(benchmark::State& state, const TuiApp& app) {
 }
 
 void BM_TypingScreen(benchmark::State& state) {
-    draw_frames(state, typing());
+    draw_frames(state, test::typing_app<TuiApp>());
 }
 void BM_OverviewScreen(benchmark::State& state) {
-    draw_frames(state, learner());
+    draw_frames(state, test::learner_app<TuiApp>());
 }
 
 BENCHMARK(BM_TypingScreen)->Args({80, 24})->Args({200, 60})->Unit(benchmark::kMicrosecond);

@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #include "app.h"
-#include "fixtures.h"
+#include "learner.h"
 #include "term/ncurses_backend.h"
 
 namespace tessary {
@@ -32,7 +32,7 @@ term::NcursesBackend* terminal = nullptr;
 
 // A unit of letters, practised again: no Shift in its drill.
 TuiApp on_intro() {
-    TuiApp app = bench::learner();
+    TuiApp app = test::learner_app<TuiApp>();
     app.selection = UnitIndex{2, 0};
     app.handle_key(Key::of(KeyCode::Enter));
     return app;
@@ -90,7 +90,7 @@ void key_pass(benchmark::State& state, TuiApp app, const std::function<Key(const
 }
 
 void BM_IdleOverview(benchmark::State& state) {
-    idle_pass(state, bench::learner());
+    idle_pass(state, test::learner_app<TuiApp>());
 }
 void BM_IdleIntro(benchmark::State& state) {
     idle_pass(state, on_intro());
@@ -104,7 +104,7 @@ void BM_IdleOutcome(benchmark::State& state) {
 
 // Down and up the course list in turn.
 void BM_KeyOverview(benchmark::State& state) {
-    key_pass(state, bench::learner(), [](const TuiApp& app) {
+    key_pass(state, test::learner_app<TuiApp>(), [](const TuiApp& app) {
         return Key::of(app.tick % 2 == 0 ? KeyCode::Down : KeyCode::Up);
     });
 }

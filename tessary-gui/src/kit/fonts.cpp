@@ -1,23 +1,27 @@
 #include "fonts.h"
 
-#include <fontconfig/fontconfig.h>
-
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
+
+#include "font_files.h"
 
 namespace tessary::kit {
 
 namespace {
 
-// Every glyph the views draw: Latin-1, the punctuation and symbols of the
-// texts and marks.
-const ImWchar GLYPHS[] = {
+// Texts typed or shown as typed: ASCII, Latin-1, and the punctuation and
+// marks of the texts.
+const ImWchar TYPED_GLYPHS[] = {
     0x0020, 0x00FF, // Basic Latin and Latin-1
     0x2014, 0x2014, // —
     0x2022, 0x2022, // •
+    0x2026, 0x2026, // …
     0x203A, 0x203A, // ›
     0x2190, 0x2193, // arrows
+    0x2212, 0x2212, // −
+    0x2264, 0x2265, // ≤ ≥
     0x2423, 0x2423, // ␣
     0x25B6, 0x25B6, // ▶
     0x25CB, 0x25CB, // ○
@@ -26,59 +30,93 @@ const ImWchar GLYPHS[] = {
     0x2713, 0x2713, // ✓
     0,
 };
-// The large sizes draw only digits, signs and the star.
-const ImWchar LARGE_GLYPHS[] = {0x0020, 0x007E, 0x2605, 0x2605, 0};
-
-struct Wanted {
-    Face face;
-    const char* pattern;
-    const char* family;
+// The program's own texts: the same without the Latin-1 letters.
+const ImWchar TEXT_GLYPHS[] = {
+    0x0020, 0x007E, 0x00B7, 0x00B7, 0x00D7, 0x00D7, 0x2014, 0x2014, 0x2022, 0x2022, 0x2026,
+    0x2026, 0x203A, 0x203A, 0x2190, 0x2193, 0x2212, 0x2212, 0x2264, 0x2265, 0x2423, 0x2423,
+    0x25B6, 0x25B6, 0x25CB, 0x25CB, 0x2605, 0x2605, 0x2699, 0x2699, 0x2713, 0x2713, 0,
 };
-
-const Wanted WANTED[] = {
-    {Face::Proportional, "DejaVu Sans:style=Book", "DejaVu Sans"},
-    {Face::Strong, "DejaVu Sans:style=Bold", "DejaVu Sans"},
-    {Face::Italic, "DejaVu Sans:style=Oblique", "DejaVu Sans"},
-    {Face::Mono, "DejaVu Sans Mono:style=Book", "DejaVu Sans Mono"},
+// Titles and headings: ASCII, the dot and the marks they carry.
+const ImWchar TITLE_GLYPHS[] = {
+    0x0020, 0x007E, 0x00B7, 0x00B7, 0x2014, 0x2014, 0x25B6, 0x25B6,
+    0x25CB, 0x25CB, 0x2605, 0x2605, 0x2713, 0x2713, 0,
 };
+// The medallion's star.
+const ImWchar STAR_GLYPHS[] = {0x0020, 0x0020, 0x2605, 0x2605, 0};
 
-// fontconfig never fails: it substitutes. Only a file of the family asked
-// for is taken.
-std::optional<std::string> find_file(FcConfig* config, const Wanted& w) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(w.pattern));
-    if (!pattern) {
-        return std::nullopt;
-    }
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (!match) {
-        return std::nullopt;
-    }
-    std::optional<std::string> out;
-    FcChar8* family = nullptr;
-    FcChar8* file = nullptr;
-    if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-        std::string(reinterpret_cast<const char*>(family)) == w.family) {
-        out = std::string(reinterpret_cast<const char*>(file));
-    }
-    FcPatternDestroy(match);
-    return out;
-}
-
-// Sizes baked per face; others are scaled from the next one up.
 struct Bake {
     float size;
     const ImWchar* glyphs;
 };
-constexpr Bake PROPORTIONAL_SIZES[] = {
-    {13, GLYPHS}, {16, GLYPHS}, {22, GLYPHS}, {30, GLYPHS}, {48, LARGE_GLYPHS}};
-constexpr Bake STRONG_SIZES[] = {{16, GLYPHS}, {22, GLYPHS}, {28, GLYPHS}, {40, LARGE_GLYPHS}};
-constexpr Bake ITALIC_SIZES[] = {{16, GLYPHS}};
-constexpr Bake MONO_SIZES[] = {{16, GLYPHS}, {24, GLYPHS}};
+
+struct Wanted {
+    Face face;
+    FontQuery query;
+    std::span<const Bake> sizes;
+};
+
+// Sizes baked per face; others are scaled from the next one up.
+constexpr Bake PROPORTIONAL_SIZES[] = {{13, TEXT_GLYPHS},
+                                       {16, TYPED_GLYPHS},
+                                       {18, TEXT_GLYPHS},
+                                       {30, TITLE_GLYPHS},
+                                       {48, STAR_GLYPHS}};
+constexpr Bake STRONG_SIZES[] = {{18, TEXT_GLYPHS},
+                                 {22, TITLE_GLYPHS},
+                                 {28, TITLE_GLYPHS},
+                                 {34, TITLE_GLYPHS},
+                                 {40, TITLE_GLYPHS}};
+constexpr Bake ITALIC_SIZES[] = {{16, TEXT_GLYPHS}};
+constexpr Bake MONO_SIZES[] = {{16, TYPED_GLYPHS}, {24, TYPED_GLYPHS}};
+
+const Wanted WANTED[] = {
+    {Face::Proportional, {"DejaVu Sans", false, false}, PROPORTIONAL_SIZES},
+    {Face::Strong, {"DejaVu Sans", true, false}, STRONG_SIZES},
+    {Face::Italic, {"DejaVu Sans", false, true}, ITALIC_SIZES},
+    {Face::Mono, {"DejaVu Sans Mono", false, false}, MONO_SIZES},
+};
+
+// The whole file in memory the toolkit's allocator gave, so that the atlas
+// can own it.
+std::optional<std::span<unsigned char>> read_font(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        return std::nullopt;
+    }
+    std::optional<std::span<unsigned char>> out;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        const long size = std::ftell(f);
+        if (size > 0 && std::fseek(f, 0, SEEK_SET) == 0) {
+            auto* data = static_cast<unsigned char*>(IM_ALLOC(static_cast<std::size_t>(size)));
+            if (std::fread(data, 1, static_cast<std::size_t>(size), f) ==
+                static_cast<std::size_t>(size)) {
+                out = std::span(data, static_cast<std::size_t>(size));
+            } else {
+                IM_FREE(data);
+            }
+        }
+    }
+    std::fclose(f);
+    return out;
+}
+
+// Adds every size of one face from one copy of its file: the first size
+// owns it, the others share it.
+std::vector<Fonts::Baked> add_face(ImFontAtlas& atlas, std::span<unsigned char> data,
+                                   std::span<const Bake> sizes) {
+    std::vector<Fonts::Baked> baked;
+    for (const Bake& b : sizes) {
+        ImFontConfig cfg;
+        cfg.OversampleH = 1;
+        cfg.OversampleV = 1;
+        cfg.PixelSnapH = true;
+        cfg.FontDataOwnedByAtlas = baked.empty();
+        ImFont* font = atlas.AddFontFromMemoryTTF(data.data(), static_cast<int>(data.size()),
+                                                  b.size * PIXELS_PER_POINT, &cfg, b.glyphs);
+        baked.push_back(Fonts::Baked{b.size, font});
+    }
+    return baked;
+}
 
 } // namespace
 
@@ -104,44 +142,13 @@ ImFont* Fonts::pick(Face face, float size) const {
 
 Fonts load_fonts(ImFontAtlas& atlas) {
     Fonts fonts;
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    const FontFinder finder;
     for (const Wanted& w : WANTED) {
-        const std::optional<std::string> file = config ? find_file(config, w) : std::nullopt;
-        if (!file) {
-            continue;
+        const std::optional<std::string> file = finder.find(w.query);
+        const auto data = file ? read_font(*file) : std::nullopt;
+        if (data) {
+            fonts.faces[static_cast<std::size_t>(w.face)] = add_face(atlas, *data, w.sizes);
         }
-        std::span<const Bake> sizes;
-        switch (w.face) {
-        case Face::Proportional:
-            sizes = PROPORTIONAL_SIZES;
-            break;
-        case Face::Strong:
-            sizes = STRONG_SIZES;
-            break;
-        case Face::Italic:
-            sizes = ITALIC_SIZES;
-            break;
-        case Face::Mono:
-            sizes = MONO_SIZES;
-            break;
-        }
-        auto& baked = fonts.faces[static_cast<std::size_t>(w.face)];
-        for (const Bake& b : sizes) {
-            ImFontConfig cfg;
-            cfg.OversampleH = 1;
-            cfg.OversampleV = 1;
-            cfg.PixelSnapH = true;
-            ImFont* font =
-                atlas.AddFontFromFileTTF(file->c_str(), b.size * PIXELS_PER_POINT, &cfg, b.glyphs);
-            if (!font) {
-                baked.clear();
-                break;
-            }
-            baked.push_back(Fonts::Baked{b.size, font});
-        }
-    }
-    if (config) {
-        FcConfigDestroy(config);
     }
     if (atlas.Fonts.empty()) {
         atlas.AddFontDefault();

@@ -205,6 +205,8 @@ void begin_frame(Ui& ui, const FrameStyle& style) {
     window->DC.CursorPos.x += style.margin.x;
     window->DC.CursorPos.y += style.margin.y;
     ImGui::BeginGroup();
+    ui.open_frames.push_back(
+        Ui::OpenFrame{window->WorkRect.Max.x, window->ContentRegionRect.Max.x, full > 0.0f});
     if (full > 0.0f) {
         ImGui::PushItemWidth(full - style.margin.x - style.margin.z);
         // Content lays out within the frame's inner width.
@@ -217,17 +219,21 @@ void begin_frame(Ui& ui, const FrameStyle& style) {
 
 ImRect end_frame(Ui& ui, const FrameStyle& style) {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
-    const float full = style.width;
-    if (full != 0.0f) {
+    const Ui::OpenFrame open = ui.open_frames.back();
+    ui.open_frames.pop_back();
+    if (open.narrowed) {
         ImGui::PopItemWidth();
     }
     ImGui::EndGroup();
     ImRect inner(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
     ImRect outer(ImVec2(inner.Min.x - style.margin.x, inner.Min.y - style.margin.y),
                  ImVec2(inner.Max.x + style.margin.z, inner.Max.y + style.margin.w));
-    if (full != 0.0f) {
+    if (open.narrowed) {
         outer.Max.x = std::max(outer.Max.x, window->WorkRect.Max.x + style.margin.z);
     }
+    // What follows the frame lays out in the width it had before.
+    window->WorkRect.Max.x = open.work_right;
+    window->ContentRegionRect.Max.x = open.content_right;
     // Room for the bottom margin in the layout.
     ImGui::SetCursorScreenPos(ImVec2(outer.Min.x, outer.Max.y - style.margin.w));
     ImGui::Dummy(ImVec2(outer.GetWidth(), style.margin.w));

@@ -26,6 +26,14 @@ struct Ui {
     // Pooled splitters for frames drawn behind their content.
     std::vector<std::unique_ptr<ImDrawListSplitter>> splitters;
     std::size_t splitters_used = 0;
+    // Frames begun and not yet ended, innermost last.
+    struct OpenFrame {
+        // Right edges of the work and content regions before the frame narrowed them.
+        float work_right = 0.0f;
+        float content_right = 0.0f;
+        bool narrowed = false;
+    };
+    std::vector<OpenFrame> open_frames;
 
     float animate(const char* id, float target, float duration) {
         return anim->animate(id, target, duration, now);
