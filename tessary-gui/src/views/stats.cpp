@@ -27,7 +27,7 @@ constexpr std::array<float, 3> GRID = {0.25f, 0.5f, 0.75f};
 constexpr float HEAT_KEY = 38.0f;
 constexpr float WEAK_CHIP = 26.0f;
 
-const kit::FrameStyle SECTION{CARD_FILL, FAINT_WHITE, 1.0f, 14.0f, ImVec4(18, 18, 18, 18), -1.0f};
+const kit::FrameStyle SECTION = card_frame(-1.0f);
 
 // A section frame of the given width (< 0: all available) around `contents`.
 void section(kit::Ui& ui, float width, const std::function<void()>& contents) {
