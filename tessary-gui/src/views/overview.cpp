@@ -261,9 +261,8 @@ bool unit_card(kit::Ui& ui, const GuiApp& app, UnitIndex at, const UnitStanding&
     const kit::ButtonLook start_look{AMBER, 10.0f, ImVec2(150, 44)};
     const std::string_view start_text = "Start (Enter)";
     kit::Row row = kit::begin_row(start_look.min_size.y);
-    bool start = false;
     kit::row_next(row, ImVec2(std::max(150.0f, button_width(ui, start_text, start_style)), 44.0f));
-    start = kit::button(ui, "##start", start_text, start_style, start_look, !locked);
+    const bool start = kit::button(ui, "##start", start_text, start_style, start_look, !locked);
     if (standing.records.attempts > 0) {
         kit::row_paragraph(ui, row,
                            fmt::format("Best {:.0f} wpm · {} attempts",
@@ -308,17 +307,22 @@ void progress_card(kit::Ui& ui, const CourseStanding& course, const Tutor& tutor
         total == 0 ? 0.0f : static_cast<float>(course.completed) / static_cast<float>(total), 6.0f);
 
     kit::gap(6);
-    kit::Row badges = kit::begin_row(pill_size(ui, "★").y, true);
-    kit::row_label(ui, badges, "Badges", kit::body(GREY));
-    bool any = false;
+    std::vector<std::string> earned;
     for (const Stage& stage : curriculum::STAGES) {
         if (profile.has_badge(stage.id)) {
-            row_pill(ui, badges, fmt::format("★ {}", stage.badge), GREEN);
-            any = true;
+            earned.push_back(fmt::format("★ {}", stage.badge));
         }
     }
-    if (!any) {
-        kit::row_label(ui, badges, "none yet", kit::body(GREY));
+    // As high as a badge once there is one, as a line of text before.
+    const kit::TextStyle grey = kit::body(GREY);
+    kit::Row badges = kit::begin_row(
+        earned.empty() ? kit::text_size(ui, "Badges", grey).y : pill_size(ui, "★").y, true);
+    kit::row_label(ui, badges, "Badges", grey);
+    for (const std::string& badge : earned) {
+        row_pill(ui, badges, badge, GREEN);
+    }
+    if (earned.empty()) {
+        kit::row_label(ui, badges, "none yet", grey);
     }
 
     if (course.frontier) {
