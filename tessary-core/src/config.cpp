@@ -1,7 +1,6 @@
 #include "config.h"
 
-#include <fcntl.h>
-
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,22 +30,93 @@ std::string_view text_of(bool value) {
     return value ? "true" : "false";
 }
 
-} // namespace
-
-std::filesystem::path Config::path() {
-    return config::data_folder() / "config.toml";
+// How many of the quote at `i` follow each other from there.
+std::size_t quote_run(std::string_view text, std::size_t i) {
+    return std::min(text.find_first_not_of(text[i], i), text.size()) - i;
 }
 
-Config Config::load() {
-    const std::filesystem::path file = path();
-    const fs::ReadResult text = fs::read_file(file);
-    if (text.err != 0) {
+// Whether text[i] begins the escape of a quote or a backslash in a basic
+// string: the only escapes that bear on where the string ends.
+bool escapes_next(std::string_view text, std::size_t i, char quote) {
+    return quote == '"' && text[i] == '\\' && i + 1 < text.size() &&
+           (text[i + 1] == '"' || text[i + 1] == '\\');
+}
+
+// Where the one-line string opening at `i` ends: past its closing quote, or
+// at the line break that leaves it unclosed, from where the text is checked
+// again. A comment ends at a lone CR as well, for the same reason: whatever
+// the reader makes of a broken line, no text it reads is left unchecked.
+std::size_t one_line_string_end(std::string_view text, std::size_t i) {
+    const char quote = text[i];
+    for (++i; i < text.size(); ++i) {
+        if (text[i] == quote) {
+            return i + 1;
+        }
+        if (text[i] == '\n' || text[i] == '\r') {
+            return i;
+        }
+        if (escapes_next(text, i, quote)) {
+            ++i;
+        }
+    }
+    return text.size();
+}
+
+// Where the multi-line string opening at `i` ends: past the first run of
+// three or more of its quotes that no backslash escapes (up to two of them
+// belong to the string). None for a longer run, which nothing can read.
+std::size_t multi_line_string_end(std::string_view text, std::size_t i) {
+    const char quote = text[i];
+    i += 3;
+    while (i < text.size()) {
+        if (text[i] == quote) {
+            const std::size_t run = quote_run(text, i);
+            if (run >= 3) {
+                return run <= 5 ? i + run : std::string_view::npos;
+            }
+            i += run;
+        } else {
+            i += escapes_next(text, i, quote) ? 2 : 1;
+        }
+    }
+    return text.size();
+}
+
+} // namespace
+
+bool config::ascii_outside_strings(std::string_view text) {
+    // A byte-order mark may begin the file; the reader skips it.
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+        if (c == '#') {
+            i = std::min(text.find_first_of("\r\n", i), text.size());
+        } else if (c == '"' || c == '\'') {
+            i = quote_run(text, i) >= 3 ? multi_line_string_end(text, i)
+                                        : one_line_string_end(text, i);
+            if (i == std::string_view::npos) {
+                return false;
+            }
+        } else {
+            ++i;
+        }
+    }
+    return true;
+}
+
+Config config::read(std::string_view text) {
+    if (!ascii_outside_strings(text)) {
         return {};
     }
-
     toml::table table;
     try {
-        table = toml::parse(text.text, file.string());
+        table = toml::parse(text);
     } catch (const toml::parse_error&) {
         return {};
     }
@@ -60,21 +130,29 @@ Config Config::load() {
     return config;
 }
 
+std::string config::text(const Config& config) {
+    std::string text;
+    text.append("allow_skipping = ").append(text_of(config.allow_skipping)).append("\n");
+    text.append("show_keyboard = ").append(text_of(config.show_keyboard)).append("\n");
+    text.append("show_fingers = ").append(text_of(config.show_fingers)).append("\n");
+    return text;
+}
+
+std::filesystem::path Config::path() {
+    return config::data_folder() / "config.toml";
+}
+
+Config Config::load() {
+    const fs::ReadResult file = fs::read_file(path());
+    return file.err == 0 ? config::read(file.text) : Config{};
+}
+
 SaveResult Config::save() const {
     const std::filesystem::path file = path();
     if (SaveResult err = fs::create_folder(file.parent_path())) {
         return err;
     }
-
-    std::string text;
-    text.append("allow_skipping = ").append(text_of(allow_skipping)).append("\n");
-    text.append("show_keyboard = ").append(text_of(show_keyboard)).append("\n");
-    text.append("show_fingers = ").append(text_of(show_fingers)).append("\n");
-
-    if (fs::WriteFailure f = fs::write_file(file, text, O_TRUNC, 0644, false)) {
-        return fs::failure(f.operation, file, f.err);
-    }
-    return std::nullopt;
+    return fs::replace(file, config::text(*this), 0644);
 }
 
 } // namespace tessary

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
+#include <regex>
 #include <string>
 
 namespace tessary {
@@ -86,10 +87,53 @@ TEST_F(ConfigFile, LoadReadsTopLevelBooleansOnly) {
         {"not TOML", "allow_skipping: true\n", DEFAULTS},
         {"value missing", "allow_skipping = true\nshow_keyboard =\n", DEFAULTS},
         {"invalid UTF-8", "allow_skipping = true # \xff\xfe\n", DEFAULTS},
+        {"a non-ASCII key", "allow_skipping = true\ncaf\xC3\xA9 = 1\n", DEFAULTS},
+        {"non-ASCII in strings and comments",
+         "# r\xC3\xA9glages\nnom = \"caf\xC3\xA9\" # \xC3\xA7" "a\n\"\xC3\x9F\" = 'th\xC3\xA9'\n"
+         "allow_skipping = true\n",
+         {true, true, true}},
     };
     for (const Case& c : cases) {
         write(Config::path(), c.text);
         EXPECT_EQ(Config::load(), c.expected) << c.name;
+    }
+}
+
+// TOML allows characters outside ASCII only in strings and comments; the
+// check must find where those end as the reader does.
+TEST(ConfigText, NonAsciiOnlyInStringsAndComments) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool valid;
+    };
+    const std::string e = "\xC3\xA9"; // é
+    const Case cases[] = {
+        {"ASCII", "allow_skipping = true\n", true},
+        {"a bare key", "caf" + e + " = 1\n", false},
+        {"after a value", "a = 1 " + e + "\n", false},
+        {"a no-break space", "a =\xC2\xA0" "1\n", false},
+        {"an ideographic space", "a\xE3\x80\x80= 1\n", false},
+        {"a byte-order mark first", "\xEF\xBB\xBF" "a = 1\n", true},
+        {"a byte-order mark later", "a = 1\n\xEF\xBB\xBF", false},
+        {"a comment", "a = 1 # " + e + "\n", true},
+        {"after a comment's lone CR", "a = 1 # x\r" + e + "\n", false},
+        {"a basic string", "a = \"" + e + "\"\n", true},
+        {"a quoted key", "\"" + e + "\" = 1\n", true},
+        {"a literal string", "a = '" + e + "'\n", true},
+        {"an escaped quote keeps it open", R"(a = "\" )" + e + "\"\n", true},
+        {"an escaped backslash ends it", R"(a = "\\" )" + e + "\n", false},
+        {"a literal string has no escapes", R"(a = '\' )" + e + "\n", false},
+        {"a string cut by a line end", "a = \"x\n" + e + " = 1\n", false},
+        {"an empty string", "a = \"\" " + e + "\n", false},
+        {"a multi-line string", "a = \"\"\"\n" + e + R"( "" \""" )" + e + "\"\"\"\n", true},
+        {"after a multi-line string", "a = '''" + e + "''' " + e + "\n", false},
+        {"quotes closing a multi-line string", R"(a = """x""""" # )" + e + "\n", true},
+        {"more quotes than close one", "a = '''x'''''' # " + e + "\n", false},
+        {"an unclosed multi-line string", "a = '''" + e, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(config::ascii_outside_strings(c.text), c.valid) << c.name;
     }
 }
 
@@ -147,11 +191,42 @@ TEST_F(ConfigFile, SaveReportsAFolderThatCannotBeCreated) {
     }
 }
 
-TEST_F(ConfigFile, SaveReportsAFileThatCannotBeWritten) {
-    fs::create_directories(Config::path());
+TEST_F(ConfigFile, SaveReportsAFileThatCannotBeReplaced) {
+    fs::create_directories(Config::path() / "inside");
     const SaveResult result = DEFAULTS.save();
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->description, "opening " + Config::path().string() + ": Is a directory");
+    const std::string path = Config::path().string();
+    EXPECT_TRUE(std::regex_match(result->description,
+                                 std::regex("renaming " + path + "\\.tmp-[[:alnum:]]{6} to " +
+                                            path + ": (Is a directory|Directory not empty)")))
+        << result->description;
+    EXPECT_TRUE(fs::is_directory(Config::path() / "inside"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(data()), fs::directory_iterator()), 1);
+}
+
+// The new text goes to a file of its own that then takes the name: the old
+// file is never cut short, whatever happens in between.
+TEST_F(ConfigFile, SaveReplacesTheFileInOneStep) {
+    write(Config::path(), "show_fingers = false\n");
+    fs::create_hard_link(Config::path(), data() / "old.toml");
+    ASSERT_FALSE(DEFAULTS.save());
+    EXPECT_EQ(read(data() / "old.toml"), "show_fingers = false\n");
+    EXPECT_EQ(read(Config::path()),
+              "allow_skipping = false\nshow_keyboard = true\nshow_fingers = true\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(data()), fs::directory_iterator()), 2);
+
+    // A settings file kept elsewhere through a link stays there.
+    const fs::path elsewhere = root_ / "dotfiles" / "tessary.toml";
+    write(elsewhere, "allow_skipping = true\n");
+    fs::remove(Config::path());
+    fs::create_symlink(elsewhere, Config::path());
+    ASSERT_EQ(Config::load(), (Config{true, true, true}));
+    ASSERT_FALSE((Config{true, false, true}).save());
+    EXPECT_TRUE(fs::is_symlink(Config::path()));
+    EXPECT_EQ(read(elsewhere), "allow_skipping = true\nshow_keyboard = false\nshow_fingers = true\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.parent_path()),
+                            fs::directory_iterator()),
+              1);
 }
 
 } // namespace
