@@ -189,7 +189,8 @@ SaveResult commit(const Staged& staged) {
     if (::rename(staged.temp.c_str(), staged.target.c_str()) != 0) {
         int err = errno; // read before building the message allocates
         ::unlink(staged.temp.c_str());
-        return failure("renaming " + staged.temp.string() + " to", staged.target, err);
+        // The temporary file stands beside the target: its name says enough.
+        return failure("renaming " + staged.temp.filename().string() + " to", staged.target, err);
     }
     // The new file is in place and will be read: the save has succeeded even
     // where the folder cannot be synced (a folder the user may not read).

@@ -89,7 +89,8 @@ TEST_F(ConfigFile, LoadReadsTopLevelBooleansOnly) {
         {"invalid UTF-8", "allow_skipping = true # \xff\xfe\n", DEFAULTS},
         {"a non-ASCII key", "allow_skipping = true\ncaf\xC3\xA9 = 1\n", DEFAULTS},
         {"non-ASCII in strings and comments",
-         "# r\xC3\xA9glages\nnom = \"caf\xC3\xA9\" # \xC3\xA7" "a\n\"\xC3\x9F\" = 'th\xC3\xA9'\n"
+         "# r\xC3\xA9glages\nnom = \"caf\xC3\xA9\" # \xC3\xA7"
+         "a\n\"\xC3\x9F\" = 'th\xC3\xA9'\n"
          "allow_skipping = true\n",
          {true, true, true}},
     };
@@ -112,9 +113,15 @@ TEST(ConfigText, NonAsciiOnlyInStringsAndComments) {
         {"ASCII", "allow_skipping = true\n", true},
         {"a bare key", "caf" + e + " = 1\n", false},
         {"after a value", "a = 1 " + e + "\n", false},
-        {"a no-break space", "a =\xC2\xA0" "1\n", false},
+        {"a no-break space",
+         "a =\xC2\xA0"
+         "1\n",
+         false},
         {"an ideographic space", "a\xE3\x80\x80= 1\n", false},
-        {"a byte-order mark first", "\xEF\xBB\xBF" "a = 1\n", true},
+        {"a byte-order mark first",
+         "\xEF\xBB\xBF"
+         "a = 1\n",
+         true},
         {"a byte-order mark later", "a = 1\n\xEF\xBB\xBF", false},
         {"a comment", "a = 1 # " + e + "\n", true},
         {"after a comment's lone CR", "a = 1 # x\r" + e + "\n", false},
@@ -197,7 +204,7 @@ TEST_F(ConfigFile, SaveReportsAFileThatCannotBeReplaced) {
     ASSERT_TRUE(result);
     const std::string path = Config::path().string();
     EXPECT_TRUE(std::regex_match(result->description,
-                                 std::regex("renaming " + path + "\\.tmp-[[:alnum:]]{6} to " +
+                                 std::regex("renaming config\\.toml\\.tmp-[[:alnum:]]{6} to " +
                                             path + ": (Is a directory|Directory not empty)")))
         << result->description;
     EXPECT_TRUE(fs::is_directory(Config::path() / "inside"));
@@ -223,10 +230,11 @@ TEST_F(ConfigFile, SaveReplacesTheFileInOneStep) {
     ASSERT_EQ(Config::load(), (Config{true, true, true}));
     ASSERT_FALSE((Config{true, false, true}).save());
     EXPECT_TRUE(fs::is_symlink(Config::path()));
-    EXPECT_EQ(read(elsewhere), "allow_skipping = true\nshow_keyboard = false\nshow_fingers = true\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.parent_path()),
-                            fs::directory_iterator()),
-              1);
+    EXPECT_EQ(read(elsewhere),
+              "allow_skipping = true\nshow_keyboard = false\nshow_fingers = true\n");
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(elsewhere.parent_path()), fs::directory_iterator()),
+        1);
 }
 
 } // namespace

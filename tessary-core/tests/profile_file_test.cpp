@@ -565,7 +565,8 @@ TEST_F(ProfileFile, SavesIntoAFolderThatCannotBeSynced) {
     const bool as_root = ::geteuid() == 0; // root may open any folder: save as another user
     const uid_t user = as_root ? test::unknown_uid() : ::geteuid();
     for (const fs::path& above : {root, root / "data"}) {
-        fs::permissions(above, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        fs::permissions(above,
+                        fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     }
     ASSERT_EQ(::chown(folder.c_str(), user, static_cast<gid_t>(-1)), 0);
     ASSERT_EQ(::chown(Profile::path().c_str(), user, static_cast<gid_t>(-1)), 0);
@@ -597,9 +598,9 @@ TEST_F(ProfileFile, AFailedWriteLeavesBothFilesAsTheyWere) {
     });
     const std::string folder = Profile::path().parent_path().string();
     const std::string failed = ".tmp-[[:alnum:]]{6}: File too large";
-    EXPECT_TRUE(std::regex_match(reports, std::regex("writing " + folder + "/profile.json" +
-                                                     failed + "\nwriting " + folder +
-                                                     "/config.toml" + failed)))
+    EXPECT_TRUE(
+        std::regex_match(reports, std::regex("writing " + folder + "/profile.json" + failed +
+                                             "\nwriting " + folder + "/config.toml" + failed)))
         << reports;
     EXPECT_EQ(read_text(Profile::path()), SAMPLE_TEXT);
     EXPECT_EQ(read_text(Config::path()), "show_fingers = false\n");
