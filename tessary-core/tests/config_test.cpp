@@ -100,9 +100,10 @@ TEST_F(ConfigFile, LoadReadsTopLevelBooleansOnly) {
     }
 }
 
-// TOML allows characters outside ASCII only in strings and comments; the
-// check must find where those end as the reader does.
-TEST(ConfigText, NonAsciiOnlyInStringsAndComments) {
+// What the TOML reader must not be given. TOML allows characters outside
+// ASCII only in strings and comments, so the check must find where those end
+// as the reader does; a table header's key must begin with a key character.
+TEST(ConfigText, FitForTheReader) {
     struct Case {
         const char* name;
         std::string text;
@@ -134,13 +135,30 @@ TEST(ConfigText, NonAsciiOnlyInStringsAndComments) {
         {"a string cut by a line end", "a = \"x\n" + e + " = 1\n", false},
         {"an empty string", "a = \"\" " + e + "\n", false},
         {"a multi-line string", "a = \"\"\"\n" + e + R"( "" \""" )" + e + "\"\"\"\n", true},
+        {"a line-ending backslash before it", "a = \"\"\"x\\ \n\n  " + e + "\"\"\"\n", false},
+        {"a backslash before it", "a = \"\"\"\\" + e + "\"\"\"\n", false},
+        {"a backslash before it in a literal", "a = '''\\" + e + "'''\n", true},
         {"after a multi-line string", "a = '''" + e + "''' " + e + "\n", false},
         {"quotes closing a multi-line string", R"(a = """x""""" # )" + e + "\n", true},
         {"more quotes than close one", "a = '''x'''''' # " + e + "\n", false},
         {"an unclosed multi-line string", "a = '''" + e, true},
+        {"table headers", "[window]\n [[a-b]]\n[ \"q\" . b ]\n['l']\n[]\n[", true},
+        {"a header cut by a line break", "[\nwindow]\n", false},
+        {"a header cut by a CR", "a = 1\r\n[\rwindow]\n", false},
+        {"a header of a symbol", "[ !]\n", false},
+        {"an array of tables of a comment", "[[#]]\n", false},
+        {"nested arrays over lines", "a = [\n  [\n    1\n  ], {b = [\n]}\n]\n", true},
+        {"a header after an array", "a = [[1],\n]\n[.]\n", false},
+        {"a bracket in a string", "a = '['\n[=]\n", false},
+        {"a quote inside a token", "a = 0'" + e + "'\n", false},
+        {"a quote after a string", "a = \"x\"\"" + e + "\"\n", false},
+        {"quotes where keys and values begin",
+         "a.'" + e + "' = [\"" + e + "\", '" + e + "',\n'" + e + "']\nb = { '" + e + "' = 1, \"" +
+             e + "\" = 2 }\n[\"" + e + "\".'" + e + "']\n",
+         true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(config::ascii_outside_strings(c.text), c.valid) << c.name;
+        EXPECT_EQ(config::fit_for_reader(c.text), c.valid) << c.name;
     }
 }
 
