@@ -36,11 +36,6 @@ namespace config {
 Config read(std::string_view text);
 // The three lines that Config::save writes.
 std::string text(const Config& config);
-// Whether the TOML reader may be given this text. It must not meet what TOML
-// forbids in two places, where it takes for granted that nothing else
-// stands: a character outside ASCII other than in a string or a comment,
-// and a table header whose key begins with what no key can begin with.
-bool fit_for_reader(std::string_view text);
 } // namespace config
 
 } // namespace tessary

@@ -52,8 +52,9 @@ void remove_stale(const stdfs::path& target) {
             continue;
         }
         std::error_code entry_ec;
-        if (it->symlink_status(entry_ec).type() == stdfs::file_type::regular &&
-            stdfs::last_write_time(it->path(), entry_ec) < old && !entry_ec) {
+        const bool regular = it->symlink_status(entry_ec).type() == stdfs::file_type::regular;
+        const stdfs::file_time_type written = stdfs::last_write_time(it->path(), entry_ec);
+        if (regular && !entry_ec && written < old) {
             stdfs::remove(it->path(), entry_ec);
         }
     }
