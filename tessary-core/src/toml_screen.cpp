@@ -81,36 +81,67 @@ std::size_t table_key(std::string_view text, std::size_t i) {
     return key ? i : std::string_view::npos;
 }
 
+// Where the token of a number or a date opening at `i` ends: at the first
+// blank, line break, closing bracket, comma or '#', as far as the reader
+// looks ahead through any other character before it knows what the token
+// is. None for a character outside ASCII in it, and when a blank and a lone
+// digit follow: the reader takes ten
+// characters and such a digit for a date and a time and reads on past the
+// end of the digit. TOML allows no such digit.
+std::size_t scanned_token_end(std::string_view text, std::size_t i) {
+    constexpr std::string_view ENDS = " \t\r\n]},#";
+    const auto ends_at = [&](std::size_t k) {
+        return k >= text.size() || ENDS.find(text[k]) != std::string_view::npos;
+    };
+    for (; !ends_at(i); ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80) {
+            return std::string_view::npos;
+        }
+    }
+    const bool lone_digit = i + 1 < text.size() && text[i] == ' ' &&
+                            std::isdigit(static_cast<unsigned char>(text[i + 1])) && ends_at(i + 2);
+    return lone_digit ? std::string_view::npos : i;
+}
+
 // Whether TOML allows what stands outside strings and comments, as far as
 // the reader needs it: only ASCII, table headers whose key begins with a key
-// character, brackets that match.
+// character, brackets that match, no lone digit after a number or a date.
 bool outside_strings_fit(std::string_view text) {
-    std::string open;        // the arrays and inline tables open in a value
-    bool line_start = true;  // only blanks so far on this line
-    bool token_start = true; // after a line break or one of = [ { , . (and blanks)
+    std::string open;         // the arrays and inline tables open in a value
+    bool line_start = true;   // only blanks so far on this line
+    bool token_start = true;  // after a line break or one of = [ { , . (and blanks)
+    bool value_start = false; // where a value begins: after = and in arrays
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
         if (static_cast<unsigned char>(c) >= 0x80) {
             return false;
         }
+        const bool in_array = !open.empty() && open.back() == '[';
         if (c == ' ' || c == '\t') {
             ++i;
-        } else if (c == '\n' || c == '\r') {
+            continue;
+        }
+        if (c == '\n' || c == '\r') {
             line_start = token_start = true;
+            value_start = in_array;
             ++i;
-        } else if (c == '#') {
+            continue;
+        }
+        if (c == '#') {
             i = std::min(text.find_first_of("\r\n", i), text.size());
-        } else if ((c == '"' || c == '\'') && token_start) {
+            continue;
+        }
+        if ((c == '"' || c == '\'') && token_start) {
             // A quote opens a string only where a key or a value begins;
             // elsewhere the reader reads on through it as through any token.
             i = quote_run(text, i) >= 3 ? multi_line_string_end(text, i)
                                         : one_line_string_end(text, i);
-            line_start = token_start = false;
+        } else if ((std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-') &&
+                   value_start) {
+            i = scanned_token_end(text, i);
         } else if (c == '[' && open.empty() && line_start) {
             i = table_key(text, i);
-            line_start = false;
-            token_start = true;
         } else {
             if (c == '[' || c == '{') {
                 open.push_back(c);
@@ -122,10 +153,12 @@ bool outside_strings_fit(std::string_view text) {
                 }
                 open.pop_back();
             }
-            line_start = false;
-            token_start = std::string_view("=[{,.").find(c) != std::string_view::npos;
             ++i;
         }
+        line_start = false;
+        token_start = std::string_view("=[{,.").find(c) != std::string_view::npos;
+        value_start = c == '=' || (c == '[' && !open.empty()) ||
+                      (c == ',' && !open.empty() && open.back() == '[');
         if (i == std::string_view::npos) {
             return false;
         }
