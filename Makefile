@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DTESSARY_WERROR=ON
 endif
 
-.PHONY: deps build run test test-sanitize bench fuzz clean
+.PHONY: deps build run run-gui run-tui test test-sanitize bench fuzz clean
 
 deps:
 	@bash scripts/install-deps
@@ -16,7 +16,14 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The window when a display is there, otherwise the terminal program.
 run: build
+	@bash scripts/run $(BUILD)
+
+run-gui: build
+	@$(BUILD)/tessary-gui/tessary
+
+run-tui: build
 	@$(BUILD)/tessary-tui/tessary-tui
 
 test: build

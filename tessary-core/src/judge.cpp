@@ -1,5 +1,6 @@
 // Tutor::finish: judging a finished drill, recording it and moving the unit on.
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -81,7 +82,9 @@ std::optional<Outcome> Tutor::finish() {
     double accuracy = session.accuracy();
     double bar = checkpoint ? CHECKPOINT_BAR : STEP_BAR;
     if (accuracy < bar) {
-        result.reasons.push_back(fmt::format("Accuracy {:.0f}% is below {:.0f}%.", accuracy, bar));
+        // Rounded down: 91.6 shown as 92 would read as meeting the bar it failed.
+        result.reasons.push_back(
+            fmt::format("Accuracy {:.0f}% is below {:.0f}%.", std::floor(accuracy), bar));
     }
     if (checkpoint && unit.kind != UnitKind::Fluency) {
         judge_new_keys(session, utf8::decode(unit.keys), result.reasons);

@@ -97,6 +97,15 @@ std::size_t Session::errors() const {
                       [](const Keystroke& k) { return k.typed != k.expected; }));
 }
 
+std::size_t Session::left_uncorrected() const {
+    std::size_t matching = 0;
+    const std::size_t n = std::min(typed.size(), target.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        matching += typed[i] == target[i] ? 1 : 0;
+    }
+    return typed.size() - matching;
+}
+
 std::map<char32_t, KeyTally> Session::per_key() const {
     std::map<char32_t, KeyTally> tallies;
     const Keystroke* previous = nullptr;

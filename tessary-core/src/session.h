@@ -62,6 +62,8 @@ struct Session {
     double accuracy() const;
     // Presses that did not match the expected character, corrected or not.
     std::size_t errors() const;
+    // Typed positions whose character still differs from the drill text.
+    std::size_t left_uncorrected() const;
 
     std::map<char32_t, KeyTally> per_key() const;
     std::vector<MissedKey> worst_keys(std::size_t n) const;

@@ -80,12 +80,16 @@ TEST_F(Judge, AccuracyBarOfStepsAndCheckpoints) {
         std::size_t wrong;
         Reasons reasons;
     };
+    // The figure is rounded down, so a failed bar never reads as met.
     const Case cases[] = {
-        {Step::Blend, 250, 21, {"Accuracy 92% is below 92%."}}, // 91.6
-        {Step::Blend, 25, 2, {}},                               // exactly 92
+        {Step::Blend, 200, 17, {"Accuracy 91% is below 92%."}},    // 91.5
+        {Step::Blend, 250, 21, {"Accuracy 91% is below 92%."}},    // 91.6
+        {Step::Blend, 10000, 801, {"Accuracy 91% is below 92%."}}, // 91.99
+        {Step::Blend, 25, 2, {}},                                  // exactly 92
         {Step::Meet, 100, 9, {"Accuracy 91% is below 92%."}},
-        {Step::Checkpoint, 20, 1, {}},                                // exactly 95
-        {Step::Checkpoint, 1000, 51, {"Accuracy 95% is below 95%."}}, // 94.9
+        {Step::Checkpoint, 20, 1, {}},                                 // exactly 95
+        {Step::Checkpoint, 2000, 101, {"Accuracy 94% is below 95%."}}, // 94.95
+        {Step::Checkpoint, 1000, 51, {"Accuracy 94% is below 95%."}},  // 94.9
         {Step::Checkpoint, 25, 2, {"Accuracy 92% is below 95%."}},
     };
     for (const Case& c : cases) {

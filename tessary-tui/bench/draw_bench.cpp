@@ -2,52 +2,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app.h"
+#include "learner.h"
 #include "ui/buffer.h"
 #include "ui/draw.h"
 
 namespace tessary {
 namespace {
-
-// A learner half way through the course, with a history of drills.
-TuiApp learner() {
-    Tutor t;
-    t.words = Words::load();
-    t.rng = Rng::from_time(std::chrono::system_clock::time_point{} + std::chrono::hours(5));
-    for (std::size_t s = 0; s < 3; ++s) {
-        for (const Unit& u : curriculum::STAGES[s].units) {
-            t.profile.completed_units.emplace_back(u.id);
-            for (int i = 0; i < 8; ++i) {
-                Record r;
-                r.unit = u.id;
-                r.step = "meet";
-                r.wpm = 20.0 + i;
-                t.profile.sessions.push_back(r);
-            }
-        }
-    }
-    for (char c = 'a'; c <= 'z'; ++c) {
-        t.profile.keys[std::string(1, c)] =
-            KeyStats{40, static_cast<std::uint32_t>(c % 7), 180.0, 30};
-    }
-    TuiApp app = TuiApp::create(std::move(t));
-    app.selection = UnitIndex{3, 2};
-    return app;
-}
-
-// The typing screen on a long passage, half typed with a few errors.
-TuiApp typing() {
-    TuiApp app = learner();
-    app.tutor.config.allow_skipping = true;
-    app.tutor.start(6, 2);
-    Session& s = app.tutor.drill->session;
-    Instant at = Clock::now();
-    for (std::size_t i = 0; i < s.target.size() / 2; ++i) {
-        at += std::chrono::milliseconds(180);
-        s.type_char(i % 17 == 0 ? U'x' : s.target[i], at);
-    }
-    app.screen = Screen::Typing;
-    return app;
-}
 
 void draw_frames(benchmark::State& state, const TuiApp& app) {
     ui::Buffer buf = ui::Buffer::blank(
@@ -60,10 +20,10 @@ void draw_frames(benchmark::State& state, const TuiApp& app) {
 }
 
 void BM_TypingScreen(benchmark::State& state) {
-    draw_frames(state, typing());
+    draw_frames(state, test::typing_app<TuiApp>());
 }
 void BM_OverviewScreen(benchmark::State& state) {
-    draw_frames(state, learner());
+    draw_frames(state, test::learner_app<TuiApp>());
 }
 
 BENCHMARK(BM_TypingScreen)->Args({80, 24})->Args({200, 60})->Unit(benchmark::kMicrosecond);

@@ -29,8 +29,9 @@ DATA1="$HOME1/data/tessary"
 CONFIG="$DATA1/config.toml"
 mkdir -p "$HOME1"
 
-# The bar of the highlighted row: black on yellow, bold, 25 columns.
-BAR=$'\e[1m\e[30m\e[48;5;220m'
+# The bar of the highlighted row: black (16, which bold leaves black) on
+# yellow, bold, 25 columns.
+BAR=$'\e[1m\e[38;5;16m\e[48;5;220m'
 
 echo "e2e-settings: toggling every setting writes config.toml"
 start

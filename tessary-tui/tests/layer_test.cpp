@@ -90,6 +90,43 @@ TEST(Wrap, BreaksAtWordsAndTrimsOrKeepsBlanks) {
     EXPECT_EQ(rows_of(Line("no wrap at all"), 6, Wrap::None), (V{"no wrap at all"}));
 }
 
+TEST(Wrap, KeepsWholeSpansOnOneRow) {
+    using V = std::vector<std::string>;
+    // A chip and its padding: " b c " is one word to the wrapper.
+    const Line chips({Span{"aaa", {}}, Span{" ", {}}, Span{" b c ", {}, true}, Span{" ", {}},
+                      Span{" d ", {}, true}});
+    EXPECT_EQ(rows_of(chips, 7, Wrap::Trimmed), (V{"aaa", " b c ", " d "}));
+    EXPECT_EQ(rows_of(chips, 12, Wrap::Trimmed), (V{"aaa  b c ", " d "}));
+    // Adjacent whole spans hold together: a chip and its figure.
+    const Line figures({Span{" x ", {}, true}, Span{" 1/2", {}, true}, Span{"  ", {}},
+                        Span{" y ", {}, true}, Span{" 3/4", {}, true}});
+    EXPECT_EQ(rows_of(figures, 10, Wrap::Trimmed), (V{" x  1/2", " y  3/4"}));
+}
+
+TEST(Wrap, EvenWidthFillsTheRowsAlike) {
+    const Line line("one two three four five six seven");
+    // Greedy at 30 leaves "seven" alone; 18 columns give two rows as well.
+    EXPECT_EQ(rows_of(line, 30, Wrap::Trimmed),
+              (std::vector<std::string>{"one two three four five six", "seven"}));
+    EXPECT_EQ(even_width(line, 30, Wrap::Trimmed), 18);
+    EXPECT_EQ(rows_of(line, 18, Wrap::Trimmed),
+              (std::vector<std::string>{"one two three four", "five six seven"}));
+    // A line of one row keeps the width, blanks at its end and all.
+    EXPECT_EQ(even_width(Line(" bar   "), 30, Wrap::Untrimmed), 30);
+    EXPECT_EQ(even_width(line, 30, Wrap::None), 30);
+
+    Paragraph p;
+    p.wrap = Wrap::Trimmed;
+    p.even = true;
+    p.lines = {line, Line(), Line("one two")};
+    EXPECT_EQ(p.rows(30), 4);
+    p.drop_blank_lines_beyond(30, 3);
+    EXPECT_EQ(p.lines.size(), 2u);
+    p.lines.insert(p.lines.begin(), Line());
+    p.drop_blank_lines_beyond(30, 4); // fits already
+    EXPECT_EQ(p.lines.size(), 3u);
+}
+
 TEST(Paragraph, AlignsCutsAndStylesCells) {
     Buffer buf = Buffer::blank(Rect{0, 0, 11, 3});
     Paragraph p;

@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "support.h"
 #include "term/ncurses_backend.h"
 
 namespace tessary::term {
@@ -152,9 +153,8 @@ class Pty : public ::testing::Test {
             }
         }
     }
-    void send(std::string_view bytes) {
-        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    }
+    void send(std::string_view bytes) { test::type_into(master_, bytes); }
+    int exit_status() { return test::wait_exit(pid_); }
     // How the child ended; one still running after 3 s is killed.
     int wait_status() {
         int status = 0;
@@ -169,10 +169,6 @@ class Pty : public ::testing::Test {
         }
         pid_ = -1;
         return status;
-    }
-    int exit_status() {
-        const int status = wait_status();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     // Drains what is left of the child's output.
     void drain() {

@@ -8,6 +8,7 @@
 
 #include "support.h"
 #include "ui/palette.h"
+#include "ui/width.h"
 
 namespace tessary {
 namespace {
@@ -168,7 +169,11 @@ TEST_F(Screens, TypingAtTheSmallestSizeHasNoKeyboard) {
     TuiApp app = typing("fj fj");
     app.tutor.drill->attempt = 2;
     ui::Buffer buf = render(app, 60, 16);
-    EXPECT_TRUE(shows(buf, "Meet the key  (attempt 2)   Find"));
+    // The step's hint keeps the sentences that fit: none at 60 columns, the
+    // first of two at 80.
+    EXPECT_TRUE(shows(buf, " Home Row › F and J: home › Meet the key  (attempt 2)   "));
+    EXPECT_FALSE(shows(buf, "Find"));
+    EXPECT_TRUE(shows(render(app, 80, 24), "Meet the key  (attempt 2)   Find the rhythm.   "));
     EXPECT_FALSE(shows(buf, " a   s   d   f "));
     // The text panel takes the keyboard's rows: bands 3, 11, 1, 0, 1.
     EXPECT_EQ(buf.row_text(3).substr(0, 3), "┌");
@@ -384,6 +389,65 @@ TEST_F(Screens, Celebration) {
               style::mods(ui::BOLD));
     EXPECT_FALSE(shows(buf, "Unlocked:"));
     EXPECT_FALSE(shows(buf, "Keys you now own"));
+}
+
+TEST_F(Screens, LinesStayWholeAtTheStandardAndTheSmallestSize) {
+    struct Case {
+        Screen screen;
+        int w, h;
+        int y; // the row, from the top (or the bottom when negative)
+        std::string_view row;
+    };
+    const Case cases[] = {
+        // The hint lines: one blank apart at 80 columns, whole hints left out
+        // at 60.
+        {Screen::Typing, 80, 24, -1,
+         "Esc quit unit Tab new text Ctrl+W delete word F1 hide keyboard F2 finger colours"},
+        {Screen::Typing, 60, 16, -1, "Esc quit unit   Tab new text   Ctrl+W delete word"},
+        {Screen::Overview, 80, 24, -1,
+         "↑↓ choose   Enter start   n next up   s stats   o settings   ? help   q quit"},
+        {Screen::Overview, 60, 16, -1, "↑↓ choose Enter start n next up s stats o settings ? help"},
+        // The outcome's details: the design's columns at 80, narrower at 60,
+        // every value whole.
+        {Screen::Outcome, 80, 24, 9,
+         "│   raw speed     35 wpm              time          41.8 s             │"},
+        {Screen::Outcome, 80, 24, 10,
+         "│   errors        4 (1 left)          unit best     38 wpm             │"},
+        {Screen::Outcome, 60, 16, 5,
+         "│   raw speed     35 wpm            time          41.8 s   │"},
+        {Screen::Outcome, 60, 16, 6,
+         "│   errors        4 (1 left)        unit best     38 wpm   │"},
+    };
+    for (const Case& c : cases) {
+        const ui::Buffer buf = render(test::showcase_app(c.screen), c.w, c.h);
+        std::string row = buf.row_text(c.y < 0 ? c.h + c.y : c.y);
+        row.erase(0, row.find_first_not_of(' '));
+        row.erase(row.find_last_not_of(' ') + 1);
+        EXPECT_EQ(row, c.row) << c.w << "x" << c.h;
+    }
+}
+
+TEST_F(Screens, BadgeChipsWrapWhole) {
+    TuiApp app = test::showcase_app(Screen::Overview);
+    for (const Stage& stage : curriculum::STAGES) {
+        if (!app.tutor.profile.has_badge(stage.id)) {
+            app.tutor.profile.badges.push_back(Badge{std::string(stage.id), 1700000000});
+        }
+    }
+    for (auto [w, h] : {std::pair{80, 24}, std::pair{80, 40}, std::pair{60, 30}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        const ui::Buffer buf = render(app, w, h);
+        // Each chip, padding, star and name, on one row.
+        const Style chip = style::on(palette::BLACK, palette::GREEN, ui::BOLD);
+        for (const Stage& stage : curriculum::STAGES) {
+            const std::string text = fmt::format(" ★ {} ", stage.badge);
+            const auto at = find(buf, text);
+            ASSERT_TRUE(at) << stage.badge << "\n" << buf.text();
+            const int last = at->first + static_cast<int>(ui::text_width(text)) - 1;
+            EXPECT_EQ(buf.at(at->first, at->second).style, chip);
+            EXPECT_EQ(buf.at(last, at->second).style, chip);
+        }
+    }
 }
 
 TEST(Sparkles, MoveOneColumnEveryThreeTicks) {

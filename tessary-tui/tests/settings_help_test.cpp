@@ -74,7 +74,8 @@ TEST_F(Boxes, SettingsWithTheDefaults) {
         {60,
          16,
          {0, 0, 60, 16},
-         {" [ ] Allow skipping", "     Start any unit without finishing the ones before", "it.",
+         // The long description wraps evenly: no word is left alone.
+         {" [ ] Allow skipping", "     Start any unit without", "finishing the ones before it.",
           " [x] Show keyboard", "     Draw the on-screen keyboard while typing.",
           " [x] Finger colours", "     Colour each key by the finger that presses it.", "",
           "Saved to", config_path(), "", "Space toggle   Esc back", "", ""}},
@@ -163,36 +164,32 @@ TEST_F(Boxes, SettingsShowAFailedSaveInPlaceOfWhereTheyAreSaved) {
 TEST_F(Boxes, HelpShowsEveryLineWhenTheTerminalIsTallEnough) {
     const TuiApp a = app(Screen::Help);
     ASSERT_EQ(profile_path(), dir_.string() + "/data/tessary/profile.json");
-    // The fifteen lines wrapped at 62 columns take 22 rows: with the border
-    // the box is 24 rows high, all of an 80 x 24 terminal.
+    // The text wrapped at the 62 inner columns, each paragraph evenly: 18 rows,
+    // with the border a box of 20 in the middle of an 80 x 24 terminal.
     const std::vector<std::string> rows = {
         "How it works",
         "",
-        "Each unit teaches one key. You meet it, blend it with the keys",
-        "you",
-        "know, type real words with it, then pass a checkpoint to",
-        "unlock the",
-        "next key. Finishing every unit in a stage earns a badge and",
-        "opens",
-        "the next stage.",
+        "Each unit teaches one key. You meet it, blend it with",
+        "the keys you know, type real words with it, then pass a",
+        "checkpoint to unlock the next key. Finishing every unit",
+        "in a stage earns a badge and opens the next stage.",
         "",
-        "Wrong keys turn red; Backspace fixes them. Accuracy counts",
-        "every",
-        "keystroke, so slow down until it is above 95% and let speed",
-        "follow.",
+        "Wrong keys turn red; Backspace fixes them.",
+        "Accuracy counts every keystroke, so slow down",
+        "until it is above 95% and let speed follow.",
         "",
         "Keys",
-        "Enter start   Tab new text   Esc back   Ctrl+W delete word",
-        "F1 keyboard   F2 finger colours   o settings   s stats",
-        "Ctrl+C quit",
+        "Enter start   Tab new text   Esc back",
+        "Ctrl+W delete word   F1 keyboard   F2 finger colours",
+        "o settings   s stats   Ctrl+C quit",
         "",
         "Profile:",
         profile_path(),
     };
     const Buffer buf = render(a, 80, 24);
-    const Rect box{7, 0, 66, 24};
-    EXPECT_EQ(find(buf, "┌ Help ─"), std::make_pair(7, 0));
-    EXPECT_EQ(buf.at(72, 23).symbol, U'┘');
+    const Rect box{7, 2, 66, 20};
+    EXPECT_EQ(find(buf, "┌ Help ─"), std::make_pair(7, 2));
+    EXPECT_EQ(buf.at(72, 21).symbol, U'┘');
     EXPECT_EQ(inner_rows(buf, box), rows);
     EXPECT_EQ(style_of(buf, "How it works"), style::mods(ui::BOLD));
     EXPECT_EQ(style_of(buf, "Keys"), style::mods(ui::BOLD));
@@ -202,25 +199,67 @@ TEST_F(Boxes, HelpShowsEveryLineWhenTheTerminalIsTallEnough) {
 
     // A taller terminal centres the same box; it does not grow past its text.
     const Buffer tall = render(a, 100, 40);
-    EXPECT_EQ(find(tall, "┌ Help ─"), std::make_pair(17, 8));
-    EXPECT_EQ(inner_rows(tall, Rect{17, 8, 66, 24}), rows);
+    EXPECT_EQ(find(tall, "┌ Help ─"), std::make_pair(17, 10));
+    EXPECT_EQ(inner_rows(tall, Rect{17, 10, 66, 20}), rows);
 }
 
-TEST_F(Boxes, HelpOnASixteenRowTerminalShowsItsFirstFourteenRows) {
+TEST_F(Boxes, HelpWrapsOnWordsAndLeavesNoWordAloneAtEveryWidth) {
+    const TuiApp a = app(Screen::Help);
+    const std::vector<std::string> keys = {
+        "Enter start",       "Tab new text", "Esc back", "Ctrl+W delete word", "F1 keyboard",
+        "F2 finger colours", "o settings",   "s stats",  "Ctrl+C quit",
+    };
+    for (int w = 60; w <= 70; ++w) {
+        SCOPED_TRACE(w);
+        const Buffer buf = render(a, w, 24);
+        const Rect box = ui::centred(buf.area, 66, 20);
+        const std::vector<std::string> rows = inner_rows(buf, box);
+        ASSERT_EQ(rows.size(), 18u);
+        // A row of one word would be an orphan; broken only between words,
+        // each paragraph's rows read whole when joined again.
+        auto paragraph = [&rows](std::size_t first, std::size_t last) {
+            std::string text;
+            for (std::size_t r = first; r <= last; ++r) {
+                EXPECT_NE(rows[r].find(' '), std::string::npos) << rows[r];
+                text += (text.empty() ? "" : " ") + rows[r];
+            }
+            return text;
+        };
+        EXPECT_EQ(paragraph(2, 5),
+                  "Each unit teaches one key. You meet it, blend it with the keys you know, type "
+                  "real words with it, then pass a checkpoint to unlock the next key. Finishing "
+                  "every unit in a stage earns a badge and opens the next stage.");
+        EXPECT_EQ(paragraph(7, 9), "Wrong keys turn red; Backspace fixes them. Accuracy counts "
+                                   "every keystroke, so slow down until it is above 95% and let "
+                                   "speed follow.");
+        // Each key stays with what it does.
+        for (const std::string& k : keys) {
+            bool whole = false;
+            for (std::size_t r = 12; r < 15; ++r) {
+                whole = whole || rows[r].find(k) != std::string::npos;
+            }
+            EXPECT_TRUE(whole) << k;
+        }
+    }
+}
+
+TEST_F(Boxes, HelpOnASixteenRowTerminalDropsItsBlankLines) {
     const TuiApp a = app(Screen::Help);
     for (int w : {60, 80}) {
         SCOPED_TRACE(w);
+        // Without them the text takes the 14 rows inside a 16-row box.
         const Buffer buf = render(a, w, 16);
         const Rect box = ui::centred(buf.area, 66, 16);
-        EXPECT_EQ(box.height, 16);
         EXPECT_EQ(buf.at(box.x, 0).symbol, U'┌');
         EXPECT_EQ(buf.at(box.x, 15).symbol, U'└');
         const std::vector<std::string> rows = inner_rows(buf, box);
         ASSERT_EQ(rows.size(), 14u);
         EXPECT_EQ(rows[0], "How it works");
-        EXPECT_EQ(rows[2].substr(0, 26), "Each unit teaches one key.");
-        EXPECT_FALSE(shows(buf, "Keys"));
-        EXPECT_FALSE(shows(buf, "Profile:"));
+        EXPECT_EQ(rows[1].substr(0, 26), "Each unit teaches one key.");
+        EXPECT_EQ(rows[8], "Keys");
+        EXPECT_EQ(rows[11], "o settings   s stats   Ctrl+C quit");
+        EXPECT_EQ(rows[12], "Profile:");
+        EXPECT_EQ(rows[13], profile_path());
     }
 }
 
@@ -253,7 +292,7 @@ TEST_F(Boxes, ClearTheirBoxAndDrawOnlyInsideTheirArea) {
             cell.symbol = U'#';
         }
         ui::draw(under, under.area, a);
-        const Rect box = ui::centred(under.area, 66, screen == Screen::Settings ? 16 : 24);
+        const Rect box = ui::centred(under.area, 66, screen == Screen::Settings ? 16 : 20);
         for (int y = 0; y < 24; ++y) {
             for (int x = 0; x < 80; ++x) {
                 const bool inside = x >= box.x && x < box.right() && y >= box.y && y < box.bottom();

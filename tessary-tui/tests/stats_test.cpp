@@ -89,32 +89,6 @@ std::optional<ui::Style> key_style(const Buffer& buf, char32_t c, int top, int b
     return std::nullopt;
 }
 
-TEST(CivilDate, CountsDaysInTheGregorianCalendar) {
-    struct Case {
-        std::uint64_t at;
-        const char* want;
-    };
-    const Case cases[] = {
-        {0, "1970-01-01"},
-        {86399, "1970-01-01"},
-        {86400, "1970-01-02"},
-        {951782400, "2000-02-29"}, // divisible by 400: a leap year
-        {951868800, "2000-03-01"},
-        {LEAP_DAY_LAST_SECOND, "2024-02-29"},
-        {LEAP_DAY_LAST_SECOND + 1, "2024-03-01"},
-        {1735689599, "2024-12-31"},
-        {1735689600, "2025-01-01"},
-        {4107542400, "2100-03-01"}, // 2100 is not a leap year: Feb 28 then Mar 1
-        {4107542399, "2100-02-28"},
-        {253402300799, "9999-12-31"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ui::date_text(c.at), c.want) << c.at;
-    }
-    // Far past any real clock the year keeps counting rather than wrapping.
-    EXPECT_GT(ui::civil_date(std::numeric_limits<std::uint64_t>::max()).year, 500'000'000'000);
-}
-
 TEST(UnitRows, OneRowPerPractisedUnitInCurriculumOrder) {
     const std::vector<ui::UnitRow> rows = ui::unit_rows(fixture());
     const std::vector<ui::UnitRow> want = {

@@ -159,6 +159,14 @@ TEST(Widgets, RowsChipsHintsAndPanel) {
     EXPECT_EQ(buf.at(9, 0).style, style::fg(palette::GREY));
     EXPECT_EQ(buf.at(14, 0).style, Style{});
 
+    // Chips are whole: wrapping keeps a key's padding and a badge's name.
+    EXPECT_TRUE(chip("★ Anchored", palette::GREEN).whole);
+    Line figure;
+    add_key_figure(figure, U'q', palette::RED, "3/9");
+    EXPECT_EQ(figure.plain(), " q  3/9  ");
+    EXPECT_TRUE(figure.spans[0].whole && figure.spans[1].whole);
+    EXPECT_FALSE(figure.spans[2].whole);
+
     Buffer framed = Buffer::blank(Rect{0, 0, 12, 3});
     Block b = panel("Unit");
     b.render(framed, framed.area);
@@ -166,6 +174,66 @@ TEST(Widgets, RowsChipsHintsAndPanel) {
     EXPECT_EQ(framed.at(0, 0).style, style::fg(palette::GREY));
     EXPECT_EQ(framed.at(2, 0).style, style::fg(palette::YELLOW, BOLD));
     EXPECT_EQ(b.inner(framed.area), (Rect{2, 1, 8, 1}));
+}
+
+TEST(Widgets, HintsFitTheirRowWhole) {
+    const std::vector<Hint> hints = {
+        {"Esc", "quit unit"},    {"Tab", "new text"},      {"Ctrl+W", "delete word"},
+        {"F1", "hide keyboard"}, {"F2", "finger colours"},
+    };
+    struct Case {
+        int width;
+        std::string row; // blanks at the ends dropped
+    };
+    // Three blanks apart where they fit, then two, then one; then whole hints
+    // left out from the end.
+    const Case cases[] = {
+        {88, "Esc quit unit   Tab new text   Ctrl+W delete word   F1 hide keyboard   F2 finger "
+             "colours"},
+        {87, "Esc quit unit  Tab new text  Ctrl+W delete word  F1 hide keyboard  F2 finger "
+             "colours"},
+        {80, "Esc quit unit Tab new text Ctrl+W delete word F1 hide keyboard F2 finger colours"},
+        {79, "Esc quit unit   Tab new text   Ctrl+W delete word   F1 hide keyboard"},
+        {60, "Esc quit unit   Tab new text   Ctrl+W delete word"},
+        {12, "Esc quit uni"}, // not even one fits: the first, cut
+    };
+    for (const Case& c : cases) {
+        Buffer buf = Buffer::blank(Rect{0, 0, c.width, 1});
+        render_hints(buf, buf.area, hints);
+        std::string row = buf.row_text(0);
+        row.erase(0, row.find_first_not_of(' '));
+        row.erase(row.find_last_not_of(' ') + 1);
+        EXPECT_EQ(row, c.row) << c.width;
+    }
+}
+
+TEST(Widgets, DetailLinesFitTheirWidth) {
+    const std::array<std::array<Detail, 2>, 2> rows = {{
+        {{{"raw speed", "35 wpm"}, {"time", "141.8 s"}}},
+        {{{"errors", "14 (10 left)"}, {"unit best", "first try"}}},
+    }};
+    auto text = [&rows](int width) {
+        std::vector<std::string> out;
+        for (const Line& l : detail_lines(rows, width)) {
+            out.push_back(l.plain());
+        }
+        return out;
+    };
+    using V = std::vector<std::string>;
+    // 14 and 20 columns where the right values fit (64 inside an 80-column
+    // outcome box), then narrower value and label columns.
+    EXPECT_EQ(text(64),
+              (V{"raw speed     35 wpm              time          141.8 s             ",
+                 "errors        14 (10 left)        unit best     first try           "}));
+    EXPECT_EQ(text(52), (V{"raw speed     35 wpm         time          141.8 s        ",
+                           "errors        14 (10 left)   unit best     first try      "}));
+    EXPECT_EQ(text(46), (V{"raw speed  35 wpm        time       141.8 s       ",
+                           "errors     14 (10 left)  unit best  first try     "}));
+    for (int width : {64, 52, 46}) {
+        for (const std::string& row : text(width)) {
+            EXPECT_LE(row.find_last_not_of(' ') + 1, static_cast<std::size_t>(width)) << row;
+        }
+    }
 }
 
 } // namespace

@@ -61,6 +61,16 @@ int luminance(ui::Colour c) {
     return (299 * v[0] + 587 * v[1] + 114 * v[2]) / 1000;
 }
 
+// Relative luminance of the sRGB colour, 0 (black) to 1 (white).
+double relative_luminance(ui::Colour c) {
+    const std::array<int, 3> v = rgb(c);
+    auto linear = [](int channel) {
+        const double s = channel / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(v[0]) + 0.7152 * linear(v[1]) + 0.0722 * linear(v[2]);
+}
+
 } // namespace
 
 std::array<int, 3> rgb(ui::Colour c) {
@@ -76,8 +86,18 @@ std::array<int, 3> rgb(ui::Colour c) {
     return {g, g, g};
 }
 
-ui::Colour nearest(ui::Colour c, int available) {
-    if (c < available || available <= 0) {
+double contrast(ui::Colour a, ui::Colour b) {
+    const double la = relative_luminance(a);
+    const double lb = relative_luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool readable_anywhere(ui::Colour c) {
+    return contrast(c, 0) >= MIN_CONTRAST && contrast(c, 15) >= MIN_CONTRAST;
+}
+
+std::optional<ui::Colour> nearest(ui::Colour c, int available, bool readable) {
+    if (available <= 0 || (c < available && (!readable || readable_anywhere(c)))) {
         return c;
     }
     const std::array<int, 3> want = rgb(c);
@@ -87,8 +107,9 @@ ui::Colour nearest(ui::Colour c, int available) {
     int best_hue_d = 0;
     long best_d = 0;
     for (int i = 0; i < available && i < 256; ++i) {
-        const std::array<int, 3> have = rgb(static_cast<ui::Colour>(i));
-        if (is_grey(have) != want_grey) {
+        const ui::Colour candidate = static_cast<ui::Colour>(i);
+        const std::array<int, 3> have = rgb(candidate);
+        if (is_grey(have) != want_grey || (readable && !readable_anywhere(candidate))) {
             continue;
         }
         int hue_d = 0;
@@ -107,7 +128,14 @@ ui::Colour nearest(ui::Colour c, int available) {
             best_d = d;
         }
     }
-    return static_cast<ui::Colour>(best < 0 ? 0 : best);
+    if (best < 0) {
+        return std::nullopt;
+    }
+    return static_cast<ui::Colour>(best);
+}
+
+ui::Colour nearest(ui::Colour c, int available) {
+    return nearest(c, available, false).value_or(0);
 }
 
 ui::Style adapt(const ui::Style& style, const ColourSupport& support) {
@@ -126,17 +154,22 @@ ui::Style adapt(const ui::Style& style, const ColourSupport& support) {
         }
         return s;
     }
-    if (s.fg) {
-        s.fg = nearest(*s.fg, support.colours);
-    }
     if (s.bg) {
         s.bg = nearest(*s.bg, support.colours);
     }
-    if (s.fg) {
-        ui::Colour back = s.bg.value_or(0);
-        if (*s.fg == back) {
-            s.fg = luminance(back) > 127 ? ui::Colour{0} : ui::Colour{7};
+    if (s.fg && s.bg) {
+        s.fg = nearest(*s.fg, support.colours);
+        if (*s.fg == *s.bg) {
+            s.fg = luminance(*s.bg) > 127 ? ui::Colour{0} : ui::Colour{7};
         }
+    } else if (s.fg) {
+        s.fg = nearest(*s.fg, support.colours, true);
+        if (!s.fg) {
+            s.modifiers |= ui::DIM;
+        }
+    }
+    if (s.fg && *s.fg < 8) {
+        s.modifiers &= static_cast<std::uint8_t>(~ui::BOLD);
     }
     return s;
 }

@@ -13,6 +13,7 @@ std::optional<IoError> FakeBackend::show(const ui::Buffer& frame) {
         return e;
     }
     frames.push_back(frame);
+    shown.push_back(present(frame, kind));
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 // A scripted terminal for tests: events, pauses, size changes and I/O errors
-// in a fixed order, and every frame kept for inspection.
+// in a fixed order, and every frame kept for inspection, as drawn and as a
+// terminal of a given kind would be told to show it.
 #pragma once
 
 #include <deque>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "backend.h"
+#include "present.h"
 
 namespace tessary::term {
 
@@ -24,8 +26,10 @@ struct FakeBackend final : Backend {
 
     Size screen{80, 24};
     std::deque<Step> script;
-    std::optional<IoError> show_error; // the next show fails with it
-    std::vector<ui::Buffer> frames;    // every frame shown, in order
+    std::optional<IoError> show_error;     // the next show fails with it
+    std::vector<ui::Buffer> frames;        // every frame shown, in order
+    TerminalKind kind;                     // the terminal it stands for
+    std::vector<std::vector<Shown>> shown; // every frame as `kind` is told to draw it
     int polls = 0;
 
     IoResult<Size> size() override;

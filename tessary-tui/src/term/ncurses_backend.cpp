@@ -1,13 +1,16 @@
 #include "ncurses_backend.h"
 
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <langinfo.h>
@@ -117,12 +120,50 @@ void install_handlers() {
 #endif
 }
 
-void use_utf8_locale() {
+std::string_view codeset() {
+    const char* name = nl_langinfo(CODESET);
+    return name == nullptr ? std::string_view() : std::string_view(name);
+}
+
+void use_locale() {
     std::setlocale(LC_ALL, "");
-    const char* codeset = nl_langinfo(CODESET);
-    if (codeset == nullptr || std::strcmp(codeset, "UTF-8") != 0) {
+    if (plain_ascii(codeset())) {
         std::setlocale(LC_CTYPE, "C.UTF-8");
     }
+}
+
+// The glyphs of the terminal type in the locale; in a locale's own character
+// set, each character is looked up once.
+Glyphs glyphs_for(std::string_view term) {
+    Glyphs g{glyph_set(term, codeset()), {}};
+    if (g.set == GlyphSet::Charset) {
+        g.has = [known = std::map<char32_t, bool>()](char32_t c) mutable {
+            auto [it, added] = known.emplace(c, false);
+            if (added) {
+                char bytes[MB_LEN_MAX];
+                std::mbstate_t state{};
+                const wchar_t w = static_cast<wchar_t>(c);
+                it->second = std::wcrtomb(bytes, w, &state) != static_cast<std::size_t>(-1) &&
+                             ::wcwidth(w) == 1;
+            }
+            return it->second;
+        };
+    }
+    return g;
+}
+
+// The line-drawing character with the cell's attributes and colours.
+cchar_t line_char(LineDrawing line, attr_t attrs, int pair) {
+    // In the order of LineDrawing; ncurses fills these in once the screen is set up.
+    const cchar_t* const wacs[] = {WACS_HLINE,    WACS_HLINE,    WACS_VLINE,   WACS_ULCORNER,
+                                   WACS_URCORNER, WACS_LLCORNER, WACS_LRCORNER};
+    wchar_t text[CCHARW_MAX + 1]{};
+    attr_t own = 0;
+    short ignored = 0;
+    getcchar(wacs[static_cast<std::size_t>(line)], text, &own, &ignored, nullptr);
+    cchar_t cc{};
+    setcchar(&cc, text, own | attrs, 0, &pair);
+    return cc;
 }
 
 std::string errno_text(int err) {
@@ -142,6 +183,9 @@ attr_t attributes(std::uint8_t modifiers) {
     }
     if (modifiers & ui::REVERSED) {
         a |= WA_REVERSE;
+    }
+    if (modifiers & ui::DIM) {
+        a |= WA_DIM;
     }
     return a;
 }
@@ -182,7 +226,7 @@ void emergency_restore() {
 }
 
 std::variant<std::unique_ptr<NcursesBackend>, IoError> NcursesBackend::open() {
-    use_utf8_locale();
+    use_locale();
     std::unique_ptr<NcursesBackend> b(new NcursesBackend());
     if (!::isatty(b->in_fd_)) {
         return IoError{"standard input is not a terminal"};
@@ -238,11 +282,12 @@ std::variant<std::unique_ptr<NcursesBackend>, IoError> NcursesBackend::open() {
 
     const char* no_color = std::getenv("NO_COLOR");
     bool colours_off = no_color != nullptr && *no_color != '\0';
-    b->colours_.colours = 0;
+    b->kind_.colours.colours = 0;
     if (!colours_off && has_colors() && start_color() == OK) {
         b->default_colours_ = use_default_colors() == OK;
-        b->colours_.colours = COLORS >= 256 ? 256 : COLORS;
+        b->kind_.colours.colours = COLORS >= 256 ? 256 : COLORS;
     }
+    b->kind_.glyphs = glyphs_for(term);
     return b;
 }
 
@@ -328,13 +373,17 @@ std::optional<IoError> NcursesBackend::show(const ui::Buffer& frame) {
     for (int y = 0; y < h && y < LINES; ++y) {
         row.clear();
         for (int x = 0; x < w && x < COLS; ++x) {
-            const ui::Cell& cell = frame.at(frame.area.x + x, frame.area.y + y);
-            if (cell.symbol == 0) {
+            const Shown shown = present(frame.at(frame.area.x + x, frame.area.y + y), kind_);
+            if (shown.symbol == 0) {
                 continue;
             }
-            const ui::Style s = adapt(cell.style, colours_);
+            const ui::Style& s = shown.style;
             int pair = s.fg || s.bg ? pair_for(s.fg ? *s.fg : -1, s.bg ? *s.bg : -1) : 0;
-            wchar_t text[2] = {static_cast<wchar_t>(cell.symbol), L'\0'};
+            if (shown.line != LineDrawing::None) {
+                row.push_back(line_char(shown.line, attributes(s.modifiers), pair));
+                continue;
+            }
+            wchar_t text[2] = {static_cast<wchar_t>(shown.symbol), L'\0'};
             cchar_t cc{};
             setcchar(&cc, text, attributes(s.modifiers), 0, &pair);
             row.push_back(cc);

@@ -7,8 +7,8 @@
 #include <variant>
 
 #include "backend.h"
-#include "colours.h"
 #include "decoder.h"
+#include "present.h"
 
 typedef struct screen SCREEN;
 
@@ -16,14 +16,14 @@ namespace tessary::term {
 
 class NcursesBackend final : public Backend {
   public:
-    // Sets the terminal up on standard input and output: a UTF-8 locale
-    // (C.UTF-8 when the environment's is not UTF-8), the terminal type from
-    // TERM (an unknown type, or one that cannot move the cursor, is an
-    // error), raw mode without echo, the alternate screen, a hidden cursor
-    // and the colours (none when NO_COLOR is set and not empty). Also arms
-    // the handlers that put the terminal back if the program dies: of
-    // std::terminate and of every signal that would end it. On failure
-    // nothing stays changed.
+    // Sets the terminal up on standard input and output: the environment's
+    // locale (C.UTF-8 in place of plain ASCII), the glyphs that the locale and
+    // the terminal type can show (glyphs.h), the terminal type from TERM (an
+    // unknown type, or one that cannot move the cursor, is an error), raw mode
+    // without echo, the alternate screen, a hidden cursor and the colours
+    // (none when NO_COLOR is set and not empty). Also arms the handlers that
+    // put the terminal back if the program dies: of std::terminate and of
+    // every signal that would end it. On failure nothing stays changed.
     static std::variant<std::unique_ptr<NcursesBackend>, IoError> open();
 
     NcursesBackend(const NcursesBackend&) = delete;
@@ -54,7 +54,7 @@ class NcursesBackend final : public Backend {
     bool restored_ = false;
     bool cursor_hidden_ = false;
     bool default_colours_ = true;
-    ColourSupport colours_;
+    TerminalKind kind_;
     Size shown_{-1, -1};
     Decoder decoder_;
     std::map<std::pair<int, int>, int> pairs_;

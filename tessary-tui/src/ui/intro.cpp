@@ -57,6 +57,8 @@ void draw_intro(Buffer& buf, const Rect& area, const TuiApp& app) {
                            style::fg(palette::GREY)));
     p.lines.emplace_back();
     p.lines.push_back(Line("Press any key to begin.", style::fg(palette::YELLOW, BOLD)));
+    const Rect inner = p.block->inner(box);
+    p.drop_blank_lines_beyond(inner.width, inner.height);
     p.render(buf, box);
 
     const int below = box.bottom();

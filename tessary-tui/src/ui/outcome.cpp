@@ -7,6 +7,7 @@
 #include "app.h"
 #include "curriculum.h"
 #include "draw.h"
+#include "headline.h"
 #include "layout.h"
 #include "palette.h"
 #include "paragraph.h"
@@ -19,27 +20,19 @@ namespace {
 Line message(const Outcome& o, const Unit& unit) {
     const Style ok = style::fg(palette::GREEN, ITALIC);
     const Style bad = style::fg(palette::RED, ITALIC);
-    if (o.passed) {
-        if (o.unit_completed) {
-            return Line(fmt::format("Unit complete: {} is yours.", unit.title), ok);
-        }
-        if (o.next) {
-            return Line(fmt::format("Next up: {}.", step_name(*o.next)), ok);
-        }
-        return Line("", style::fg(palette::GREY, ITALIC));
-    }
-    if (!o.next) {
-        return Line("", style::fg(palette::GREY, ITALIC));
-    }
-    if (*o.next == o.step) {
+    switch (headline::choose(o)) {
+    case Headline::UnitComplete:
+        return Line(fmt::format("Unit complete: {} is yours.", unit.title), ok);
+    case Headline::NextUp:
+        return Line(fmt::format("Next up: {}.", step_name(*o.next)), ok);
+    case Headline::OnceMore:
         return Line("Once more, a little slower.", bad);
+    case Headline::BackTo:
+        return Line(fmt::format("Back to {} for another round.", step_name(*o.next)), bad);
+    case Headline::None:
+        break;
     }
-    return Line(fmt::format("Back to {} for another round.", step_name(*o.next)), bad);
-}
-
-Line joined(std::vector<Span> a, const std::vector<Span>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return Line(std::move(a));
+    return Line("", style::fg(palette::GREY, ITALIC));
 }
 
 } // namespace
@@ -88,20 +81,17 @@ void draw_outcome(Buffer& buf, const Rect& area, const TuiApp& app) {
     auto inset = [](const Rect& band) { return band.inset(2, 0, 2, 0); };
 
     if (bands[1].width >= 4) {
-        const Session& s = d.session;
-        std::size_t left = 0;
-        for (std::size_t i = 0; i < s.typed.size() && i < s.target.size(); ++i) {
-            left += s.typed[i] != s.target[i] ? 1 : 0;
-        }
+        const std::size_t left = d.session.left_uncorrected();
+        const std::array<std::array<Detail, 2>, 2> rows = {{
+            {{{"raw speed", fmt::format("{:.0f} wpm", r.raw_wpm)},
+              {"time", fmt::format("{:.1f} s", r.secs)}}},
+            {{{"errors", fmt::format("{} ({} left)", r.errors, left)},
+              {"unit best", o.best_wpm ? fmt::format("{:.0f} wpm", *o.best_wpm) : "first try"}}},
+        }};
+        const Rect area = inset(bands[1]);
         Paragraph details;
-        details.lines.push_back(
-            joined(detail_row("raw speed", fmt::format("{:.0f} wpm", r.raw_wpm)),
-                   detail_row("time", fmt::format("{:.1f} s", r.secs))));
-        details.lines.push_back(
-            joined(detail_row("errors", fmt::format("{} ({} left)", r.errors, left)),
-                   detail_row("unit best",
-                              o.best_wpm ? fmt::format("{:.0f} wpm", *o.best_wpm) : "first try")));
-        details.render(buf, inset(bands[1]));
+        details.lines = detail_lines(rows, area.width);
+        details.render(buf, area);
     }
 
     Paragraph reasons;
@@ -118,9 +108,7 @@ void draw_outcome(Buffer& buf, const Rect& area, const TuiApp& app) {
     missed.wrap = Wrap::Trimmed;
     Line line({Span{"Missed: ", style::fg(palette::GREY)}});
     for (const MissedKey& k : o.missed) {
-        line.spans.push_back(key_chip(k.key, palette::RED));
-        line.spans.push_back(
-            Span{fmt::format(" {}/{}  ", k.errors, k.hits), style::fg(palette::GREY)});
+        add_key_figure(line, k.key, palette::RED, fmt::format("{}/{}", k.errors, k.hits));
     }
     if (o.missed.empty()) {
         line.spans.push_back(Span{"nothing. Flawless.", style::fg(palette::GREEN)});

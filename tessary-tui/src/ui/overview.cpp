@@ -11,6 +11,7 @@
 #include "layout.h"
 #include "palette.h"
 #include "paragraph.h"
+#include "standing.h"
 #include "utf8.h"
 #include "widgets.h"
 
@@ -53,8 +54,7 @@ std::string keys_text(std::string_view keys) {
 // The course list, and which of its lines holds the selected unit.
 std::vector<Line> lessons(const TuiApp& app, std::size_t& selected_line) {
     const Tutor& t = app.tutor;
-    const Profile& p = t.profile;
-    const std::optional<UnitIndex> frontier = t.frontier();
+    const CourseStanding course = standing::course(t);
     std::vector<Line> lines;
     selected_line = 0;
     for (std::size_t s = 0; s < curriculum::STAGES.size(); ++s) {
@@ -62,12 +62,10 @@ std::vector<Line> lessons(const TuiApp& app, std::size_t& selected_line) {
         if (s > 0) {
             lines.emplace_back();
         }
-        const UnitState state = t.stage_state(s);
+        const StageStanding& st = course.stages[s];
+        const UnitState state = st.state;
         const StateLook& sl = look(state);
-        std::size_t done = 0;
-        for (const Unit& u : stage.units) {
-            done += p.has_completed(u.id) ? 1 : 0;
-        }
+        const std::size_t done = st.completed;
         Line stage_line({
             Span{fmt::format("{} {}", sl.symbol, stage.title), style::fg(sl.colour, BOLD)},
             Span{fmt::format("   {}/{}", done, stage.units.size()), style::fg(palette::GREY)},
@@ -79,13 +77,9 @@ std::vector<Line> lessons(const TuiApp& app, std::size_t& selected_line) {
         lines.push_back(std::move(stage_line));
         for (std::size_t u = 0; u < stage.units.size(); ++u) {
             const Unit& unit = stage.units[u];
-            // Tutor::unit_state's rule with the frontier worked out once per
-            // frame: asking the tutor for every row costs a sixth of the frame.
-            const StateLook& ul =
-                look(p.has_completed(unit.id)                                 ? UnitState::Completed
-                     : t.config.allow_skipping || frontier == UnitIndex{s, u} ? UnitState::Ready
-                                                                              : UnitState::Locked);
-            const UnitRecords rec = unit_records(p, unit.id);
+            const UnitStanding& us = st.units[u];
+            const StateLook& ul = look(us.state);
+            const UnitRecords& rec = us.records;
             std::string best = rec.best
                                    ? fmt::format(" {:>7}", fmt::format("{:.0f} wpm", *rec.best))
                                    : std::string(8, ' ');
@@ -156,7 +150,7 @@ void draw_unit(Buffer& buf, const Rect& area, const TuiApp& app) {
         line.style = style::fg(palette::BASIC_GREY);
         p.lines.push_back(std::move(line));
     }
-    const UnitRecords rec = unit_records(t.profile, unit.id);
+    const UnitRecords rec = standing::unit_records(t.profile, unit.id);
     if (rec.best) {
         p.lines.emplace_back();
         p.lines.push_back(Line({
@@ -182,8 +176,10 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
     p.lines.push_back(Line({
         Span{"Sessions ", style::fg(palette::GREY)},
         Span{fmt::format("{}", prof.sessions.size()), {}},
-        Span{"     Recent ", style::fg(palette::GREY)},
-        Span{recent ? fmt::format("{:.0f} wpm", *recent) : std::string("—"), {}},
+        Span{"     ", {}},
+        // Label and figure stay on one row.
+        Span{"Recent ", style::fg(palette::GREY), true},
+        Span{recent ? fmt::format("{:.0f} wpm", *recent) : std::string("—"), {}, true},
     }));
     p.lines.emplace_back();
     Line badges({Span{"Badges   ", style::fg(palette::GREY)}});
@@ -202,10 +198,7 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
     p.lines.emplace_back();
     if (std::optional<UnitIndex> f = t.frontier()) {
         const Stage& stage = curriculum::STAGES[f->stage];
-        std::size_t left = 0;
-        for (const Unit& u : stage.units) {
-            left += prof.has_completed(u.id) ? 0 : 1;
-        }
+        const std::size_t left = standing::units_left(prof, f->stage);
         std::string unlock =
             f->stage + 1 < curriculum::STAGES.size()
                 ? fmt::format(" and unlock {}", curriculum::STAGES[f->stage + 1].title)
@@ -222,9 +215,7 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
         p.lines.emplace_back();
         Line line({Span{"Weak keys ", style::fg(palette::GREY)}});
         for (const WeakKey& k : weak) {
-            line.spans.push_back(key_chip(k.key, palette::RED));
-            line.spans.push_back(
-                Span{fmt::format(" {:.0f}%  ", k.miss_rate * 100.0), style::fg(palette::GREY)});
+            add_key_figure(line, k.key, palette::RED, fmt::format("{:.0f}%", k.miss_rate * 100.0));
         }
         p.lines.push_back(std::move(line));
     }

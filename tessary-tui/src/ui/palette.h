@@ -7,11 +7,14 @@
 
 namespace tessary::ui::palette {
 
+// Black text on chips, bars and lit keys: the extended palette's black, which
+// bold does not brighten into grey as terminals do with the basic black (0).
+constexpr Colour BLACK = 16;
 // Basic terminal colours.
-constexpr Colour BLACK = 0;
 constexpr Colour BASIC_GREY = 7; // the "grey" of the keyboard, the key chips' line and
                                  // the overview's Known line
-constexpr Colour WHITE = 15;
+constexpr Colour WHITE = 15;     // on the finger colours; text on the terminal's own
+                                 // background takes its default foreground instead
 
 // The screens' named colours.
 constexpr Colour GREY = 245;   // labels, hints, secondary text, panel borders

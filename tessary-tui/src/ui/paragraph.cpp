@@ -14,7 +14,7 @@ Row glyphs_of(const Line& line) {
         for (char32_t c : utf8::decode(span.text)) {
             int w = char_width(c);
             if (w > 0) {
-                out.push_back(Glyph{c, style, w});
+                out.push_back(Glyph{c, style, w, span.whole});
             }
         }
     }
@@ -27,6 +27,11 @@ int row_width(const Row& row) {
         w += g.width;
     }
     return w;
+}
+
+// A blank where a row may break: not one inside a whole span.
+bool breaks(const Glyph& g) {
+    return g.c == U' ' && !g.joined;
 }
 
 struct Wrapper {
@@ -73,8 +78,8 @@ struct Wrapper {
         std::size_t blank_end = 0; // pending blanks [blank_begin, blank_end)
         while (i < n) {
             std::size_t j = i;
-            bool blank = glyphs[i].c == U' ';
-            while (j < n && (glyphs[j].c == U' ') == blank) {
+            bool blank = breaks(glyphs[i]);
+            while (j < n && breaks(glyphs[j]) == blank) {
                 ++j;
             }
             if (blank) {
@@ -121,7 +126,7 @@ struct Wrapper {
 // Blanks at the end of a row, in cells.
 int trailing_blanks(const Row& row) {
     int w = 0;
-    for (auto it = row.rbegin(); it != row.rend() && it->c == U' '; ++it) {
+    for (auto it = row.rbegin(); it != row.rend() && breaks(*it); ++it) {
         w += it->width;
     }
     return w;
@@ -157,6 +162,28 @@ std::vector<Row> layout_line(const Line& line, int width, Wrap wrap) {
     return w.run(glyphs);
 }
 
+int even_width(const Line& line, int width, Wrap wrap) {
+    if (wrap == Wrap::None || width < 1) {
+        return width;
+    }
+    const std::size_t rows = layout_line(line, width, wrap).size();
+    if (rows <= 1) {
+        return width; // nothing to even out; blanks at its end stay
+    }
+    // Fewer columns never give fewer rows, so the narrowest is found by halving.
+    int lo = 1;
+    int hi = width;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (layout_line(line, mid, wrap).size() <= rows) {
+            hi = mid;
+        } else {
+            lo = mid + 1;
+        }
+    }
+    return hi;
+}
+
 void render_line(Buffer& buf, const Rect& area, const Line& line, Alignment fallback) {
     if (area.empty()) {
         return;
@@ -179,7 +206,8 @@ void Paragraph::render(Buffer& buf, const Rect& area) const {
             break;
         }
         Alignment a = line.alignment.value_or(alignment);
-        for (const Row& row : layout_line(line, inner.width, wrap)) {
+        const int width = even ? even_width(line, inner.width, wrap) : inner.width;
+        for (const Row& row : layout_line(line, width, wrap)) {
             if (y >= inner.bottom()) {
                 break;
             }
@@ -189,10 +217,20 @@ void Paragraph::render(Buffer& buf, const Rect& area) const {
     }
 }
 
+void Paragraph::drop_blank_lines_beyond(int width, int height) {
+    for (auto it = lines.end(); rows(width) > height && it != lines.begin();) {
+        --it;
+        if (it->spans.empty()) {
+            it = lines.erase(it);
+        }
+    }
+}
+
 int Paragraph::rows(int width) const {
     int total = 0;
     for (const Line& line : lines) {
-        total += static_cast<int>(layout_line(line, width, wrap).size());
+        const int w = even ? even_width(line, width, wrap) : width;
+        total += static_cast<int>(layout_line(line, w, wrap).size());
     }
     return total;
 }

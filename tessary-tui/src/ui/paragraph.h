@@ -12,7 +12,8 @@
 // - Wrap::None: every line is one row, cut at the right edge.
 // - Wrapping breaks a line into rows of at most the area's width. A word is a
 //   run of characters other than the blank (U+0020); blanks between words are
-//   kept. A word goes onto the current row when it fits there after the blanks
+//   kept (the blanks of a whole span count as part of a word, see text.h).
+//   A word goes onto the current row when it fits there after the blanks
 //   before it, otherwise it starts the next row; a word wider than a whole row
 //   is cut into pieces that fill rows. An empty line takes one empty row.
 //   - Wrap::Trimmed: rows start with their first word; blanks before it
@@ -22,6 +23,9 @@
 //   - Wrap::Untrimmed: blanks at the start of the line are kept (they are
 //     placed like a word); blanks at a break stay at the end of the row they
 //     follow as far as they fit there, and the next row starts with the word.
+// - Even: each line is wrapped at the narrowest width that gives it no more
+//   rows than the area's width does, so its rows come out about as long as
+//   each other and the last is not left with a lone word.
 #pragma once
 
 #include <optional>
@@ -40,12 +44,17 @@ struct Glyph {
     char32_t c = U' ';
     Style style;
     int width = 1;
+    bool joined = false; // from a whole span: never a place to break
 };
 
 using Row = std::vector<Glyph>;
 
 // The rows of one line at the given width (width < 1 gives no rows).
 std::vector<Row> layout_line(const Line& line, int width, Wrap wrap);
+
+// The narrowest width, at most `width`, at which the wrapped line takes no
+// more rows than at `width`.
+int even_width(const Line& line, int width, Wrap wrap);
 
 // Draws one line, not wrapped, into the top row of `area`.
 void render_line(Buffer& buf, const Rect& area, const Line& line, Alignment fallback);
@@ -55,8 +64,13 @@ struct Paragraph {
     std::optional<Block> block;
     Alignment alignment = Alignment::Left;
     Wrap wrap = Wrap::None;
+    bool even = false;
 
     void render(Buffer& buf, const Rect& area) const;
+    // Where the lines take more than `height` rows at `width`, leaves out
+    // empty lines, the last first, until they fit (or none is left), so that
+    // on a short terminal the text further down shows.
+    void drop_blank_lines_beyond(int width, int height);
     // The rows the lines take at `width` cells inside the block (without it).
     int rows(int width) const;
 };

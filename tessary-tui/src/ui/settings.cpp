@@ -47,6 +47,7 @@ void draw_settings(Buffer& buf, const Rect& area, const TuiApp& app) {
     Paragraph p;
     p.block = panel("Settings");
     p.wrap = Wrap::Untrimmed;
+    p.even = true; // a description too long for a narrow box leaves no word alone
     for (std::size_t i = 0; i < OPTIONS.size(); ++i) {
         const Option& o = OPTIONS[i];
         const bool on = app.tutor.config.*o.flag;

@@ -10,12 +10,15 @@
 #include <fmt/format.h>
 
 #include "app.h"
+#include "calendar.h"
 #include "curriculum.h"
 #include "draw.h"
 #include "keyboard_view.h"
 #include "layout.h"
+#include "mastery.h"
 #include "palette.h"
 #include "sparkline.h"
+#include "standing.h"
 #include "table.h"
 #include "widgets.h"
 
@@ -85,16 +88,8 @@ void draw_units(Buffer& buf, const Rect& area, const Profile& profile) {
 // The key's latency against the median, when the key has enough samples for
 // the figure to mean something.
 std::string speed_ratio(const Profile& profile, char32_t key, double median) {
-    const KeyStats* stats = profile.key(key);
-    if (!stats || stats->samples < 5) {
-        return "—";
-    }
-    const double ratio = stats->latency_ms / median;
-    // An edited file can hold a median of 0; "infx" or "nanx" would tell nothing.
-    if (!std::isfinite(ratio)) {
-        return "—";
-    }
-    return fmt::format("{:.1f}x", ratio);
+    const std::optional<double> ratio = mastery::speed_ratio(profile, key, median);
+    return ratio ? fmt::format("{:.1f}x", *ratio) : std::string("—");
 }
 
 void draw_weak_keys(Buffer& buf, const Rect& area, const Profile& profile,
@@ -121,31 +116,11 @@ void draw_weak_keys(Buffer& buf, const Rect& area, const Profile& profile,
 
 } // namespace
 
-CivilDate civil_date(std::uint64_t unix_seconds) {
-    // Counted from 0000-03-01, so that February and its leap day end each year.
-    const std::int64_t z = static_cast<std::int64_t>(unix_seconds / 86400) + 719468;
-    const std::int64_t era = z / 146097;
-    const std::int64_t doe = z - era * 146097;                                      // 0..146096
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365; // 0..399
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);               // 0..365
-    const std::int64_t mp = (5 * doy + 2) / 153;                                    // March = 0
-    CivilDate date;
-    date.day = static_cast<unsigned>(doy - (153 * mp + 2) / 5 + 1);
-    date.month = static_cast<unsigned>(mp < 10 ? mp + 3 : mp - 9);
-    date.year = yoe + era * 400 + (date.month <= 2 ? 1 : 0);
-    return date;
-}
-
-std::string date_text(std::uint64_t unix_seconds) {
-    const CivilDate d = civil_date(unix_seconds);
-    return fmt::format("{:04}-{:02}-{:02}", d.year, d.month, d.day);
-}
-
 std::vector<UnitRow> unit_rows(const Profile& profile) {
     std::vector<UnitRow> rows;
     for (const Stage& stage : curriculum::STAGES) {
         for (const Unit& unit : stage.units) {
-            const UnitRecords rec = unit_records(profile, unit.id);
+            const UnitRecords rec = standing::unit_records(profile, unit.id);
             if (!rec.last) {
                 continue;
             }
@@ -153,7 +128,7 @@ std::vector<UnitRow> unit_rows(const Profile& profile) {
                 fmt::format("{} › {}", stage.title, unit.title),
                 fmt::format("{}", rec.attempts),
                 rec.best ? fmt::format("{:.0f}", *rec.best) : std::string(),
-                date_text(rec.last->timestamp),
+                calendar::date_text(rec.last->timestamp),
             });
         }
     }

@@ -1,4 +1,4 @@
-// The statistics screen's data: the "Units practised" rows and calendar dates.
+// The statistics screen's data: the "Units practised" rows.
 #pragma once
 
 #include <cstdint>
@@ -8,21 +8,6 @@
 #include "progress.h"
 
 namespace tessary::ui {
-
-// A day of the proleptic Gregorian calendar.
-struct CivilDate {
-    std::int64_t year = 1970;
-    unsigned month = 1; // 1..12
-    unsigned day = 1;   // 1..31
-
-    friend bool operator==(const CivilDate&, const CivilDate&) = default;
-};
-
-// The UTC calendar date of a Unix timestamp (whole days since 1970-01-01).
-CivilDate civil_date(std::uint64_t unix_seconds);
-
-// "YYYY-MM-DD" of the timestamp's UTC date.
-std::string date_text(std::uint64_t unix_seconds);
 
 // One row of the "Units practised" table, as the texts of its four cells.
 struct UnitRow {

@@ -7,7 +7,8 @@
 namespace tessary::ui {
 
 // An index into the terminal's 256-colour palette. The basic colours keep
-// their usual numbers: black 0, grey 7, white (bright) 15.
+// their usual numbers: black 0, grey 7, white (bright) 15; 16 is the black of
+// the extended palette.
 using Colour = std::uint8_t;
 
 // Modifier bits of a style.
@@ -16,6 +17,7 @@ enum Modifier : std::uint8_t {
     ITALIC = 2,
     UNDERLINED = 4,
     REVERSED = 8,
+    DIM = 16, // set by the terminal backend, where a grey has no colour of its own
 };
 
 struct Style {

@@ -12,10 +12,13 @@ namespace tessary::ui {
 
 enum class Alignment { Left, Center };
 
-// A piece of UTF-8 text with one style.
+// A piece of UTF-8 text with one style. A whole span is never broken
+// between rows: wrapping takes its blanks as part of a word (a chip keeps
+// its padding, a badge its name).
 struct Span {
     std::string text;
     Style style;
+    bool whole = false;
 
     friend bool operator==(const Span&, const Span&) = default;
 };

@@ -15,11 +15,24 @@
 #include "palette.h"
 #include "paragraph.h"
 #include "widgets.h"
+#include "width.h"
 #include "wrap.h"
 
 namespace tessary::ui {
 
 namespace {
+
+// The sentences from the start of `text` that fit in `width` cells.
+std::string_view whole_sentences(std::string_view text, std::size_t width) {
+    while (text_width(text) > width) {
+        const std::size_t end = text.rfind(". ");
+        if (end == std::string_view::npos) {
+            return {};
+        }
+        text = text.substr(0, end + 1);
+    }
+    return text;
+}
 
 Style char_style(const Session& s, std::size_t i, std::size_t n) {
     if (i == n) {
@@ -100,8 +113,15 @@ void draw_typing(Buffer& buf, const Rect& area, const TuiApp& app) {
         Span{std::string(step_name(d.step)), style::fg(palette::YELLOW, BOLD)},
         Span{d.attempt >= 2 ? fmt::format("  (attempt {})", d.attempt) : std::string(),
              style::fg(palette::GREY)},
-        Span{fmt::format("   {}", step_hint(d.step)), style::fg(palette::GREY, ITALIC)},
     });
+    // Long stage and unit titles leave no room at 80 columns for the whole
+    // hint: it keeps the sentences that fit, never half of one.
+    const std::size_t room = static_cast<std::size_t>(top.width);
+    if (const std::string_view hint =
+            whole_sentences(step_hint(d.step), room - std::min(room, header.width() + 3));
+        !hint.empty()) {
+        header.spans.push_back(Span{fmt::format("   {}", hint), style::fg(palette::GREY, ITALIC)});
+    }
     render_line(buf, Rect{top.x, top.y, top.width, std::min(top.height, 1)}, header,
                 Alignment::Left);
 
@@ -116,7 +136,8 @@ void draw_typing(Buffer& buf, const Rect& area, const TuiApp& app) {
     add(stat_item("Accuracy", fmt::format("{:>5.1f}%", accuracy),
                   accuracy >= 95.0 ? palette::GREEN : palette::RED));
     add(stat_item("Errors", fmt::format("{}", errors), errors > 0 ? palette::RED : palette::GREEN));
-    add(stat_item("Time", fmt::format("{}:{:02}", secs / 60, secs % 60), palette::WHITE));
+    // White in the design, which would vanish on a light terminal.
+    add(stat_item("Time", fmt::format("{}:{:02}", secs / 60, secs % 60), std::nullopt));
     if (top.height >= 2) {
         render_line(buf, Rect{top.x, top.y + 1, top.width, 1}, figures, Alignment::Left);
     }

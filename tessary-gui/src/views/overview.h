@@ -1,0 +1,23 @@
+// The overview: the lessons panel on the left, the unit page on the right.
+#pragma once
+
+#include <optional>
+
+#include "app.h"
+#include "kit/ui.h"
+
+namespace tessary::gui {
+
+// What the lessons panel reports for the frame to carry out.
+struct LessonsReport {
+    std::optional<UnitIndex> clicked;
+    bool start = false;
+};
+
+// Drawn inside the side panel "lessons".
+void lessons_panel(kit::Ui& ui, const GuiApp& app, LessonsReport& report);
+// Drawn inside the central panel; its top buttons change `app.screen` and
+// `app.settings_open` themselves. Requests a repaint after 1/30 s.
+void unit_page(kit::Ui& ui, GuiApp& app, bool& start);
+
+} // namespace tessary::gui
