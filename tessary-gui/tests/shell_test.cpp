@@ -38,6 +38,13 @@ TEST(ShellInput, KeysAndModifiers) {
     for (const Case& c : cases) {
         EXPECT_EQ(shell::key_of(c.glfw), c.key) << c.glfw;
     }
+    for (int k : {GLFW_KEY_LEFT_SHIFT, GLFW_KEY_RIGHT_CONTROL, GLFW_KEY_LEFT_ALT,
+                  GLFW_KEY_RIGHT_SUPER, GLFW_KEY_CAPS_LOCK}) {
+        EXPECT_TRUE(shell::is_modifier(k)) << k;
+    }
+    for (int k : {GLFW_KEY_A, GLFW_KEY_F1, GLFW_KEY_MENU, GLFW_KEY_ESCAPE}) {
+        EXPECT_FALSE(shell::is_modifier(k)) << k;
+    }
     EXPECT_EQ(shell::mods_of(0), kit::Mods{});
     const kit::Mods all = shell::mods_of(GLFW_MOD_ALT | GLFW_MOD_CONTROL | GLFW_MOD_SHIFT |
                                          GLFW_MOD_SUPER | GLFW_MOD_CAPS_LOCK);

@@ -17,6 +17,9 @@ void mark(GLFWwindow* window) {
 void on_key(GLFWwindow* window, int key, int, int action, int mods) {
     InputCollector& c = collector_of(window);
     c.pending = true;
+    if (is_modifier(key)) {
+        return;
+    }
     // Auto-repeat acts as a press.
     const kit::Key k = key_of(key);
     c.frame.events.push_back(action == GLFW_RELEASE ? kit::InputEvent::release(k, mods_of(mods))
@@ -97,6 +100,11 @@ kit::Key key_of(int key) {
                            key == GLFW_KEY_WORLD_1 || key == GLFW_KEY_WORLD_2 ||
                            (key >= GLFW_KEY_KP_0 && key <= GLFW_KEY_KP_EQUAL);
     return printable ? kit::Key::Letter : kit::Key::Other;
+}
+
+bool is_modifier(int key) {
+    return (key >= GLFW_KEY_LEFT_SHIFT && key <= GLFW_KEY_RIGHT_SUPER) ||
+           key == GLFW_KEY_CAPS_LOCK || key == GLFW_KEY_NUM_LOCK || key == GLFW_KEY_SCROLL_LOCK;
 }
 
 kit::Mods mods_of(int mods) {

@@ -17,6 +17,9 @@ struct InputCollector {
 };
 
 kit::Key key_of(int glfw_key);
+// Shift, Ctrl, Alt, Super and the lock keys: held with a key, never keys of
+// their own (pressed alone they must not start a drill).
+bool is_modifier(int glfw_key);
 kit::Mods mods_of(int glfw_mods);
 
 // Installs the callbacks, which write into `collector` (kept alive by the caller).
