@@ -275,6 +275,12 @@ TEST_F(Cards, AFailedSaveIsShownInRedBesideTheOutcome) {
     outcome();
     EXPECT_EQ(shown(*app.tutor.notice).colour, gui::RED);
     EXPECT_NE(h.recorder.text("Meet the key passed"), nullptr); // the outcome as ever
+
+    // Only this drill's own save shows there, not an older notice of the overview.
+    app.tutor.outcome->save_notice.reset();
+    app.tutor.notice = "could not save config: read-only";
+    outcome();
+    EXPECT_EQ(h.recorder.text("could not save config: read-only"), nullptr);
 }
 
 TEST_F(Cards, TheBackdropDimsTheWholeWindowUnderTheCard) {
