@@ -262,7 +262,7 @@ TEST_F(Cards, ButtonsReportTheirClicks) {
 
 TEST_F(Cards, AFailedSaveIsShownInRedBesideTheOutcome) {
     // The data folder cannot be made: a file stands where it would go.
-    test::ScratchHome home("gb2-failed-save");
+    test::ScratchHome home("tessary-failed-save");
     std::ofstream(home.root() / "data") << "not a folder";
     app.tutor = Tutor::create();
     ASSERT_TRUE(app.tutor.start(0, 0));
