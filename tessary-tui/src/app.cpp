@@ -69,7 +69,7 @@ std::optional<IoError> run(term::Backend& backend, TuiApp& app) {
             return e;
         }
         changed = false;
-        term::IoResult<bool> ready = backend.poll(EVENT_WAIT);
+        term::IoResult<bool> ready = backend.poll(animated(app) ? EVENT_WAIT : STILL_WAIT);
         if (const IoError* e = std::get_if<IoError>(&ready)) {
             return *e;
         }

@@ -64,6 +64,11 @@ struct TuiApp {
 namespace app {
 
 constexpr std::chrono::milliseconds EVENT_WAIT{50};
+// A screen that does not move by itself waits this long between passes: it
+// changes only with a key or a new size, and both end the wait at once (a
+// size change interrupts it with its signal). The bound keeps a size change
+// that slips in just before the wait from going unseen for long.
+constexpr std::chrono::milliseconds STILL_WAIT{1000};
 constexpr std::chrono::milliseconds OUTCOME_GUARD{600};
 
 constexpr std::string_view LOCKED_NOTICE =
@@ -88,8 +93,9 @@ bool animated(const TuiApp& app);
 // last frame from one pass to the next.
 std::optional<IoError> redraw(term::Backend& backend, TuiApp& app, ui::Buffer& frame, bool changed);
 
-// The loop: each pass redraws, waits at most EVENT_WAIT for one event and
-// applies it when it is a key press; any event counts as a change. Ends with
+// The loop: each pass redraws, waits for one event at most EVENT_WAIT (or
+// STILL_WAIT where the screen is not animated) and applies it when it is a
+// key press; any event counts as a change. Ends with
 // nothing when the app quits, or with the I/O error that stopped it.
 std::optional<IoError> run(term::Backend& backend, TuiApp& app);
 

@@ -136,6 +136,7 @@ TEST_F(App, APassThatCannotChangeTheScreenBuildsNoFrame) {
         std::function<void(TuiApp&)> setup;
         std::deque<FakeBackend::Step> script; // Ctrl+C follows
         std::size_t frames;
+        bool moves; // waits EVENT_WAIT between passes, else STILL_WAIT
     };
     const auto none = [](TuiApp&) {};
     const auto drill = [this](TuiApp& a) {
@@ -143,19 +144,20 @@ TEST_F(App, APassThatCannotChangeTheScreenBuildsNoFrame) {
         press(a, key(KeyCode::Enter));
     };
     const std::vector<Case> cases = {
-        {"overview", none, {pause, pause, ev(key(KeyCode::Down)), pause}, 2},
-        {"overview, resized", none, {pause, FakeBackend::QuietResize{{100, 30}}, pause}, 2},
-        {"any event", none, {term::Event{term::OtherEvent{}}, pause}, 2},
-        {"drill not begun", drill, {pause, pause}, 1},
+        {"overview", none, {pause, pause, ev(key(KeyCode::Down)), pause}, 2, false},
+        {"overview, resized", none, {pause, FakeBackend::QuietResize{{100, 30}}, pause}, 2, false},
+        {"any event", none, {term::Event{term::OtherEvent{}}, pause}, 2, false},
+        {"drill not begun", drill, {pause, pause}, 1, false},
         {"drill under way",
          [&](TuiApp& a) {
              drill(a);
              press(a, ch(a.tutor.drill->session.target[0]));
          },
          {pause, pause},
-         3},
-        {"outcome", [this](TuiApp& a) { finish_drill(a); }, {pause, pause}, 1},
-        {"celebration", [](TuiApp& a) { a.screen = Screen::Celebrate; }, {pause, pause}, 3},
+         3,
+         true},
+        {"outcome", [this](TuiApp& a) { finish_drill(a); }, {pause, pause}, 1, false},
+        {"celebration", [](TuiApp& a) { a.screen = Screen::Celebrate; }, {pause, pause}, 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,6 +169,10 @@ TEST_F(App, APassThatCannotChangeTheScreenBuildsNoFrame) {
         EXPECT_EQ(app::run(terminal, app), std::nullopt);
         EXPECT_EQ(terminal.frames.size(), c.frames);
         EXPECT_EQ(app.tick, c.script.size() + 1); // the tick counts every pass
+        // Only what moves by itself wakes the loop every 50 ms.
+        for (std::chrono::nanoseconds wait : terminal.waits) {
+            EXPECT_EQ(wait, c.moves ? app::EVENT_WAIT : app::STILL_WAIT);
+        }
     }
 }
 

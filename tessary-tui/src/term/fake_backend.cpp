@@ -36,8 +36,9 @@ std::optional<IoError> FakeBackend::show(const ui::Buffer& frame) {
     return std::nullopt;
 }
 
-IoResult<bool> FakeBackend::poll(std::chrono::nanoseconds) {
+IoResult<bool> FakeBackend::poll(std::chrono::nanoseconds timeout) {
     ++polls;
+    waits.push_back(timeout);
     if (script.empty()) {
         return IoError{"fake terminal: script ran out"};
     }

@@ -37,6 +37,7 @@ struct FakeBackend final : Backend {
     TerminalKind kind;                     // the terminal it stands for
     std::vector<std::vector<Shown>> shown; // every frame as `kind` is told to draw it
     int polls = 0;
+    std::vector<std::chrono::nanoseconds> waits; // the time-out of every poll
     // The terminal's picture, changed only by the cells each show sends (on
     // a new size the old picture stays where it overlaps), and how many
     // cells each show sent.
