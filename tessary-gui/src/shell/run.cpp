@@ -145,8 +145,8 @@ void wait_until(Shell& s, std::optional<double> at) {
     }
 }
 
-int loop(Shell& s) {
-    GuiApp app = GuiApp::create();
+int loop(Shell& s, const std::function<GuiApp()>& make_app) {
+    GuiApp app = make_app();
     // Start-up freed more than it keeps (font files, fontconfig's lists):
     // hand the pages back.
     malloc_trim(0);
@@ -170,6 +170,10 @@ int loop(Shell& s) {
 } // namespace
 
 int run() {
+    return run([] { return GuiApp::create(); });
+}
+
+int run(const std::function<GuiApp()>& make_app) {
     install_x11_handlers();
     Window window = open_window();
     if (!window.handle) {
@@ -186,7 +190,7 @@ int run() {
         s.pacing.frame_interval = frame_interval_of(mode->refreshRate);
     }
     s.fonts = set_up_toolkit(window.handle, s.input);
-    const int status = loop(s);
+    const int status = loop(s, make_app);
     tear_down_toolkit();
     close_window(window);
     return status;
