@@ -9,7 +9,9 @@
 #   pixel_at X Y               "R G B" of the window's pixel
 #   wait_pixel X Y "R G B"     until the pixel has that colour
 #   wait_pixel_not X Y "R G B" until it has another
-#   colour_count "R G B"       how many pixels have exactly that colour
+#   colour_count "R G B" [X Y W H]
+#                              how many pixels (of the rectangle) have exactly that colour
+#   flat X Y W H "R G B"       whether the rectangle is all that colour
 #   screenshot NAME            the window as NAME.png (kept in $E2E_SHOTS if set)
 #   press KEY...               key presses as xdotool names them (Return, shift+a)
 #   type_text TEXT             types TEXT
@@ -109,8 +111,10 @@ wait_pixel_not() {
 
 colour_count() {
   # shellcheck disable=SC2086
-  "$XHELPER" count "$WIN" $1
+  "$XHELPER" count "$WIN" $1 "${@:2}"
 }
+
+flat() { [ "$(colour_count "$5" "$1" "$2" "$3" "$4")" = $(($3 * $4)) ]; }
 
 screenshot() {
   local dir=${E2E_SHOTS:-$WORK}

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The screens a learner opens from the overview, in a real window: the
+# settings window, whose checkboxes are saved at once; the statistics of a
+# learner with a few hundred drills; and the stage celebration (the program
+# given for that case starts on it).
+# Usage: screens.sh PROGRAM XHELPER CASE
+NAME="screens-$3"
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+
+DATA="$XDG_DATA_HOME/tessary"
+PANEL="22 22 29"
+
+# A learner of the home row: N drills over the first six units on as many
+# days, speeds rising with noise, a few keys often missed.
+write_profile() {
+  mkdir -p "$DATA"
+  awk -v n="$1" 'BEGIN {
+    srand(7)
+    split("fj d k s l a", units, " ")
+    split("meet blend words checkpoint", steps, " ")
+    printf "{\n  \"sessions\": [\n"
+    for (i = 0; i < n; i++) {
+      wpm = 12 + 30 * i / n + 6 * rand()
+      acc = 88 + 11 * rand()
+      printf "    {\"unit\": \"%s\", \"step\": \"%s\", \"wpm\": %.2f, \"raw_wpm\": %.2f, ",
+        units[1 + int(i * 6 / n)], steps[1 + i % 4], wpm, wpm + 2
+      printf "\"accuracy\": %.2f, \"errors\": %d, \"chars\": 120, \"secs\": %.2f, ",
+        acc, int((100 - acc) * 1.2), 1440 / wpm
+      printf "\"passed\": %s, \"timestamp\": %d}%s\n", (acc >= 92 ? "true" : "false"),
+        1767225600 + i * 86400 / 3, (i < n - 1 ? "," : "")
+    }
+    printf "  ],\n  \"keys\": {\n"
+    nk = split(" |;|a|d|f|j|k|l|s", keys, "|")
+    for (k = 1; k <= nk; k++) {
+      hits = 400 + 37 * k
+      errors = (keys[k] == "s" || keys[k] == ";") ? int(hits * 0.14) : int(hits * 0.02 * (k % 3))
+      printf "%s    \"%s\": {\"hits\": %d, \"errors\": %d, \"latency_ms\": %.1f, \"samples\": %d}",
+        (k > 1 ? ",\n" : ""), keys[k], hits, errors, 180 + 25 * (k % 4), hits - errors
+    }
+    printf "\n  },\n  \"completed_units\": [\"fj\", \"d\", \"k\", \"s\", \"l\"],\n  \"badges\": []\n}\n"
+  }' >"$DATA/profile.json"
+}
+
+case "$3" in
+settings)
+  start_xvfb
+  start_app
+  wait_window
+  wait_pixel 8 400 "31 31 40"
+  # "⚙  Settings" is the rightmost of the unit page's top buttons.
+  click_at 1040 44
+  ;;
+stats)
+  write_profile 300
+  start_xvfb
+  start_app
+  wait_window
+  wait_pixel 8 400 "31 31 40"
+  # "📈  Stats" is left of "⚙  Settings".
+  click_at 930 44
+  # The lessons panel gives way to the screen on one panel.
+  wait_pixel 8 400 "$PANEL"
+  ;;
+celebrate)
+  start_xvfb
+  start_app
+  wait_window
+  ;;
+*)
+  echo "usage: screens.sh PROGRAM XHELPER settings|stats|celebrate"
+  exit 2
+  ;;
+esac
+echo "$NAME: ok"
