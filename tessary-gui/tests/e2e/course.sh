@@ -8,7 +8,7 @@ NAME="course-$3"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
-PROFILE="$XDG_DATA_HOME/tessary/profile.json"
+PROFILE="$DATA_FOLDER/profile.json"
 SIDE_PANEL="31 31 40" # the lessons panel, at (8, 400) on the overview only
 CARD="31 31 40"
 # Right of "Start (Enter)" on the unit card: the line "Best … · … attempts"

@@ -19,6 +19,7 @@
 #   close_window               asks the window to close, as a window manager does
 #   expect_exit STATUS WHEN    until the program ends; fails unless with STATUS
 #   frames_in SECS             how many frames the window shows in SECS seconds
+#   write_profile N            a learner's profile.json of N drills in DATA_FOLDER
 BIN=$(realpath "$1")
 XHELPER=$(realpath "$2")
 SKIP=77
@@ -38,6 +39,7 @@ fi
 WORK=$(mktemp -d)
 export HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/data"
 mkdir -p "$HOME" "$WORK/cwd"
+DATA_FOLDER="$XDG_DATA_HOME/tessary"
 XVFB_PID=
 APP_PID=
 cleanup() {
@@ -142,4 +144,35 @@ expect_exit() {
   local status
   status=$(cat "$WORK/status")
   [ "$status" = "$1" ] || fail "exit status $status $2, not $1"
+}
+
+# A learner of the home row: N drills over the first six units, three a
+# day, speeds rising with noise, two keys often missed; five units done.
+write_profile() {
+  mkdir -p "$DATA_FOLDER"
+  awk -v n="$1" 'BEGIN {
+    srand(7)
+    split("fj d k s l a", units, " ")
+    split("meet blend words checkpoint", steps, " ")
+    printf "{\n  \"sessions\": [\n"
+    for (i = 0; i < n; i++) {
+      wpm = 12 + 30 * i / n + 6 * rand()
+      acc = 88 + 11 * rand()
+      printf "    {\"unit\": \"%s\", \"step\": \"%s\", \"wpm\": %.2f, \"raw_wpm\": %.2f, ",
+        units[1 + int(i * 6 / n)], steps[1 + i % 4], wpm, wpm + 2
+      printf "\"accuracy\": %.2f, \"errors\": %d, \"chars\": 120, \"secs\": %.2f, ",
+        acc, int((100 - acc) * 1.2), 1440 / wpm
+      printf "\"passed\": %s, \"timestamp\": %d}%s\n", (acc >= 92 ? "true" : "false"),
+        1767225600 + i * 86400 / 3, (i < n - 1 ? "," : "")
+    }
+    printf "  ],\n  \"keys\": {\n"
+    nk = split(" |;|a|d|f|j|k|l|s", keys, "|")
+    for (k = 1; k <= nk; k++) {
+      hits = 400 + 37 * k
+      errors = (keys[k] == "s" || keys[k] == ";") ? int(hits * 0.14) : int(hits * 0.02 * (k % 3))
+      printf "%s    \"%s\": {\"hits\": %d, \"errors\": %d, \"latency_ms\": %.1f, \"samples\": %d}",
+        (k > 1 ? ",\n" : ""), keys[k], hits, errors, 180 + 25 * (k % 4), hits - errors
+    }
+    printf "\n  },\n  \"completed_units\": [\"fj\", \"d\", \"k\", \"s\", \"l\"],\n  \"badges\": []\n}\n"
+  }' >"$DATA_FOLDER/profile.json"
 }

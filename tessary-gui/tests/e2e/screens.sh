@@ -8,50 +8,18 @@ NAME="screens-$3"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 
-DATA="$XDG_DATA_HOME/tessary"
 PANEL="22 22 29"
-
-# A learner of the home row: N drills over the first six units on as many
-# days, speeds rising with noise, a few keys often missed.
-write_profile() {
-  mkdir -p "$DATA"
-  awk -v n="$1" 'BEGIN {
-    srand(7)
-    split("fj d k s l a", units, " ")
-    split("meet blend words checkpoint", steps, " ")
-    printf "{\n  \"sessions\": [\n"
-    for (i = 0; i < n; i++) {
-      wpm = 12 + 30 * i / n + 6 * rand()
-      acc = 88 + 11 * rand()
-      printf "    {\"unit\": \"%s\", \"step\": \"%s\", \"wpm\": %.2f, \"raw_wpm\": %.2f, ",
-        units[1 + int(i * 6 / n)], steps[1 + i % 4], wpm, wpm + 2
-      printf "\"accuracy\": %.2f, \"errors\": %d, \"chars\": 120, \"secs\": %.2f, ",
-        acc, int((100 - acc) * 1.2), 1440 / wpm
-      printf "\"passed\": %s, \"timestamp\": %d}%s\n", (acc >= 92 ? "true" : "false"),
-        1767225600 + i * 86400 / 3, (i < n - 1 ? "," : "")
-    }
-    printf "  ],\n  \"keys\": {\n"
-    nk = split(" |;|a|d|f|j|k|l|s", keys, "|")
-    for (k = 1; k <= nk; k++) {
-      hits = 400 + 37 * k
-      errors = (keys[k] == "s" || keys[k] == ";") ? int(hits * 0.14) : int(hits * 0.02 * (k % 3))
-      printf "%s    \"%s\": {\"hits\": %d, \"errors\": %d, \"latency_ms\": %.1f, \"samples\": %d}",
-        (k > 1 ? ",\n" : ""), keys[k], hits, errors, 180 + 25 * (k % 4), hits - errors
-    }
-    printf "\n  },\n  \"completed_units\": [\"fj\", \"d\", \"k\", \"s\", \"l\"],\n  \"badges\": []\n}\n"
-  }' >"$DATA/profile.json"
-}
 
 # The window shows one frame after the last input and then rests, when the
 # screen asks for no repaint.
 at_rest() { [ "$(frames_in 1)" = 0 ]; }
 
-config_is() { [ "$(cat "$DATA/config.toml" 2>/dev/null)" = "$1" ]; }
+config_is() { [ "$(cat "$DATA_FOLDER/config.toml" 2>/dev/null)" = "$1" ]; }
 
 case "$3" in
 settings)
-  mkdir -p "$DATA"
-  printf 'allow_skipping = false\nshow_keyboard = true\nshow_fingers = false\n' >"$DATA/config.toml"
+  mkdir -p "$DATA_FOLDER"
+  printf 'allow_skipping = false\nshow_keyboard = true\nshow_fingers = false\n' >"$DATA_FOLDER/config.toml"
   start_xvfb
   start_app
   wait_window
