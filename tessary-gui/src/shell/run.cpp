@@ -81,6 +81,9 @@ struct Shell {
     kit::Animations anim;
     kit::Ui ui; // kept from frame to frame: it pools the frames' splitters
     Pacing pacing;
+    // What the last frame showed: none before the first.
+    std::optional<Screen> shown;
+    bool settings_shown = false;
 };
 
 // One frame: the input, the application's logic and drawing, the swap.
@@ -103,7 +106,16 @@ kit::Repaint draw_frame(Shell& s, GuiApp& app) {
     s.anim.begin_frame();
     app.logic(s.input.frame);
     s.input.frame.events.clear();
+    // The toolkit sizes tables and auto-fitting windows by what the frame
+    // before held: a screen or the settings window shown for the first time
+    // is drawn once more, even where it asks for no repaint.
+    const bool first_showing = s.shown != app.screen || s.settings_shown != app.settings_open;
+    s.shown = app.screen;
+    s.settings_shown = app.settings_open;
     app.ui(ui);
+    if (first_showing) {
+        repaint.now();
+    }
     ui.repaint = nullptr;
     if (s.anim.moving()) {
         repaint.now();

@@ -21,7 +21,7 @@ anonymous_mb() { awk '/^Anonymous:/ {printf "%.1f", $2 / 1024}' /proc/"$1"/smaps
 # The program itself, not the subshell that waits for it.
 program_pid() { pgrep -P "$APP_PID" -x "$(basename "$BIN" | cut -c1-15)"; }
 
-# Frames and CPU of process $1 over $SECS seconds, while the window rests
+# Frames and CPU of process $2 over $SECS seconds, while the window rests
 # or takes the keys started before.
 report() {
   local what=$1 pid=$2 a b frames
@@ -36,7 +36,8 @@ report() {
 
 start_xvfb
 
-# Typing: the drill's text is longer than the period's keys.
+# Typing: 5 s of keys, fewer than the shortest drill of the first unit has
+# characters.
 start_app
 wait_window
 wait_pixel 8 400 "31 31 40"
@@ -45,10 +46,9 @@ press Return
 wait_pixel_not 8 400 "31 31 40"
 echo "overview then intro, anonymous memory: $(anonymous_mb "$pid") MB"
 point_into
-keys=$((SECS * 10 + 10))
-xdotool type --delay 100 -- "$(printf 'f%.0s' $(seq "$keys"))" &
+xdotool type --delay 100 -- "$(printf 'f%.0s' $(seq 60))" &
 typist=$!
-report "typing at 10 keys a second" "$pid"
+SECS=5 report "typing at 10 keys a second" "$pid"
 echo "typing, anonymous memory: $(anonymous_mb "$pid") MB"
 kill "$typist" 2>/dev/null
 wait "$typist" 2>/dev/null

@@ -57,6 +57,9 @@ stats)
   # The screen asks for no repaint of its own.
   poll "the statistics screen to rest" at_rest
   screenshot stats
+  # Resting, its tables have their columns' widths: the first unit's title
+  # reaches past where a column with no width yet would cut it.
+  flat 200 690 130 12 "42 42 55" && fail "the units table rests unsettled"
   press Escape
   wait_pixel 8 400 "31 31 40"
   close_window
