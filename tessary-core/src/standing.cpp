@@ -1,8 +1,8 @@
 #include "standing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
-#include <unordered_map>
 
 #include "tutor.h"
 
@@ -26,22 +26,38 @@ UnitRecords unit_records(const Profile& profile, std::string_view unit_id) {
 CourseStanding course(const Tutor& tutor) {
     const Profile& p = tutor.profile;
     CourseStanding out;
-    out.frontier = tutor.frontier();
     out.completed = p.completed_units.size();
 
-    // One pass over the records for all 54 units.
-    std::unordered_map<std::string_view, UnitRecords> records;
-    for (const Stage& stage : curriculum::STAGES) {
-        for (const Unit& unit : stage.units) {
-            records.emplace(unit.id, UnitRecords{});
+    // Each unit's records by its id, sorted so that each record finds its
+    // unit by a binary search: one pass over the records for all 54 units.
+    struct Place {
+        std::string_view id;
+        UnitRecords* records;
+    };
+    std::vector<Place> places;
+    places.reserve(54);
+    for (std::size_t s = 0; s < curriculum::STAGES.size(); ++s) {
+        const Stage& stage = curriculum::STAGES[s];
+        StageStanding& st = out.stages[s];
+        st.units.resize(stage.units.size());
+        for (std::size_t u = 0; u < stage.units.size(); ++u) {
+            places.push_back(Place{stage.units[u].id, &st.units[u].records});
+            if (p.has_completed(stage.units[u].id)) {
+                st.units[u].state = UnitState::Completed;
+                ++st.completed;
+            } else if (!out.frontier) {
+                out.frontier = UnitIndex{s, u};
+            }
         }
     }
+    const auto by_id = [](const Place& a, const Place& b) { return a.id < b.id; };
+    std::sort(places.begin(), places.end(), by_id);
     for (const Record& rec : p.sessions) {
-        auto it = records.find(rec.unit);
-        if (it == records.end()) {
+        auto it = std::lower_bound(places.begin(), places.end(), Place{rec.unit, nullptr}, by_id);
+        if (it == places.end() || it->id != rec.unit) {
             continue;
         }
-        UnitRecords& r = it->second;
+        UnitRecords& r = *it->records;
         ++r.attempts;
         r.last = &rec;
         if (!std::isnan(rec.wpm) && (!r.best || rec.wpm > *r.best)) {
@@ -50,27 +66,19 @@ CourseStanding course(const Tutor& tutor) {
     }
 
     for (std::size_t s = 0; s < curriculum::STAGES.size(); ++s) {
-        const Stage& stage = curriculum::STAGES[s];
         StageStanding& st = out.stages[s];
-        st.units.resize(stage.units.size());
-        bool all_completed = true;
         bool any_open = false;
-        for (std::size_t u = 0; u < stage.units.size(); ++u) {
-            const Unit& unit = stage.units[u];
+        for (std::size_t u = 0; u < st.units.size(); ++u) {
             UnitStanding& us = st.units[u];
-            us.records = records[unit.id];
-            if (p.has_completed(unit.id)) {
-                us.state = UnitState::Completed;
-                ++st.completed;
-            } else if (tutor.config.allow_skipping || out.frontier == UnitIndex{s, u}) {
+            if (us.state != UnitState::Completed &&
+                (tutor.config.allow_skipping || out.frontier == UnitIndex{s, u})) {
                 us.state = UnitState::Ready;
             }
-            all_completed = all_completed && us.state == UnitState::Completed;
             any_open = any_open || us.state != UnitState::Locked;
         }
-        st.state = all_completed ? UnitState::Completed
-                   : any_open    ? UnitState::Ready
-                                 : UnitState::Locked;
+        st.state = st.completed == st.units.size() ? UnitState::Completed
+                   : any_open                      ? UnitState::Ready
+                                                   : UnitState::Locked;
     }
     return out;
 }

@@ -54,20 +54,22 @@ bool is_scalar(char32_t c) {
     return c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
 }
 
+std::size_t next(std::string_view text, std::size_t i, char32_t& out) {
+    std::size_t len = sequence_at(text, i, out);
+    if (len == 0) {
+        out = REPLACEMENT;
+        return i + 1;
+    }
+    return i + len;
+}
+
 std::vector<char32_t> decode(std::string_view text) {
     std::vector<char32_t> out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
+    for (std::size_t i = 0; i < text.size();) {
         char32_t c = 0;
-        std::size_t len = sequence_at(text, i, c);
-        if (len == 0) {
-            out.push_back(REPLACEMENT);
-            ++i;
-        } else {
-            out.push_back(c);
-            i += len;
-        }
+        i = next(text, i, c);
+        out.push_back(c);
     }
     return out;
 }

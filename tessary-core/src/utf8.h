@@ -25,6 +25,12 @@ bool is_scalar(char32_t c);
 // are built into the program, so this only guards) become U+FFFD.
 std::vector<char32_t> decode(std::string_view text);
 
+// Decodes the value that starts at byte `i` (below text.size()) into `out`
+// and returns where the next one starts; a malformed sequence gives U+FFFD
+// and moves one byte on. Decoding without building a list, for loops that
+// look at each character once.
+std::size_t next(std::string_view text, std::size_t i, char32_t& out);
+
 // Encodes one scalar value; a value outside Unicode or a surrogate gives U+FFFD.
 std::string encode(char32_t c);
 

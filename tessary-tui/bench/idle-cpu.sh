@@ -1,32 +1,61 @@
 #!/usr/bin/env bash
-# CPU time the running program takes while idle, on the overview and on the
-# typing screen, over 10 s each in a tmux pane of 80 x 24.
+# CPU time the running program takes, in a tmux pane of 80 x 24 as a new
+# learner would run it: idle for 10 s on the overview, idle for 10 s on the
+# typing screen before the first key, then per keystroke while typing the
+# first drill at 20 keys a second (key handling and every redraw between).
+# CPU is the run time of all the process's threads from schedstat, in
+# nanoseconds, so short costs are not lost to clock-tick rounding.
 # Usage: idle-cpu.sh path/to/tessary-tui
 set -euo pipefail
-BIN=$(realpath "$1")
-WORK=$(mktemp -d)
-SOCKET="tessary-idle-$$"
-t() { tmux -u -L "$SOCKET" "$@"; }
-trap 't kill-server 2>/dev/null || true; rm -rf "$WORK"' EXIT
 
-t -f /dev/null new-session -d -s idle -x 80 -y 24 \
+NAME=idle-cpu
+source "$(dirname "$0")/../tests/e2e_lib.sh"
+
+# `exec`, so that the pane's process is the program itself.
+t -f /dev/null new-session -d -s e2e -x 80 -y 24 \
   "exec env HOME='$WORK' XDG_DATA_HOME='$WORK/data' TERM=tmux-256color '$BIN'"
-until t capture-pane -p -t idle | grep -qF "T E S S A R Y"; do sleep 0.05; done
-PID=$(t display -p -t idle '#{pane_pid}')
-HZ=$(getconf CLK_TCK)
-ticks() { awk '{print $14 + $15}' "/proc/$PID/stat"; }
-measure() {
-  local a b
-  a=$(ticks)
-  sleep 10
-  b=$(ticks)
-  awk -v d=$((b - a)) -v hz="$HZ" -v what="$1" \
-    'BEGIN { printf "%s: %.2f%% of one core (%.2f s CPU in 10 s)\n", what, d / hz * 10, d / hz }'
+wait_for "T E S S A R Y"
+PID=$(t display -p -t e2e '#{pane_pid}')
+
+# Run time of every thread of the program so far, in nanoseconds.
+cpu_ns() { cat /proc/"$PID"/task/*/schedstat | awk '{ n += $1 } END { printf "%d\n", n }'; }
+now_us() { echo "${EPOCHREALTIME/./}"; }
+# Sleeps until the wall clock reaches $1 microseconds.
+sleep_until() {
+  local left=$(($1 - $(now_us)))
+  if ((left > 0)); then sleep "$(printf '0.%06d' "$left")"; fi
 }
-measure "idle on the overview"
-t send-keys -t idle Enter
-until t capture-pane -p -t idle | grep -qF "Press any key to begin."; do sleep 0.05; done
-t send-keys -t idle Enter
-until t capture-pane -p -t idle | grep -qF "Start typing when ready."; do sleep 0.05; done
-measure "idle on the typing screen"
-t send-keys -t idle C-c
+idle() {
+  local a b
+  sleep 0.5 # let the first frames of the screen settle
+  a=$(cpu_ns)
+  sleep 10
+  b=$(cpu_ns)
+  awk -v d=$((b - a)) -v what="$1" \
+    'BEGIN { printf "%s: %.2f ms CPU in 10 s (goal: under 5 ms)\n", what, d / 1e6 }'
+}
+
+idle "idle on the overview"
+t send-keys -t e2e Enter
+wait_for "Press any key to begin."
+t send-keys -t e2e Enter
+wait_for "Start typing when ready."
+wait_for "┌ Type this"
+TEXT=$(drill_text)
+idle "idle on the typing screen"
+
+# All but the last character, so the drill stays open (finishing saves).
+KEYS=$((${#TEXT} - 1))
+((KEYS > 0)) || fail "no drill text on the screen"
+a=$(cpu_ns)
+start=$(now_us)
+for ((i = 0; i < KEYS; i++)); do
+  sleep_until $((start + i * 50000))
+  t send-keys -t e2e -l -- "${TEXT:i:1}"
+done
+sleep_until $((start + KEYS * 50000))
+b=$(cpu_ns)
+awk -v d=$((b - a)) -v n="$KEYS" 'BEGIN {
+  printf "typing at 20 keys/s: %.3f ms CPU per keystroke over %d keys (goal: under 0.05 ms)\n",
+    d / n / 1e6, n }'
+t send-keys -t e2e C-c

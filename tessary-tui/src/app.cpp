@@ -43,14 +43,32 @@ bool is_quit_chord(const Key& key) {
     return is_char(key, U'c') && key.ctrl();
 }
 
+bool animated(const TuiApp& app) {
+    if (app.screen == Screen::Celebrate) {
+        return true;
+    }
+    if (app.screen == Screen::Typing && app.tutor.drill) {
+        const Session& s = app.tutor.drill->session;
+        return s.started && !s.finished;
+    }
+    return false;
+}
+
+std::optional<IoError> redraw(term::Backend& backend, TuiApp& app, ui::Buffer& frame,
+                              bool changed) {
+    ++app.tick;
+    const auto paint = [&app](ui::Buffer& buf, const ui::Rect& area) { ui::draw(buf, area, app); };
+    return term::draw(backend, frame, paint, changed || animated(app));
+}
+
 std::optional<IoError> run(term::Backend& backend, TuiApp& app) {
     ui::Buffer frame;
-    const auto paint = [&app](ui::Buffer& buf, const ui::Rect& area) { ui::draw(buf, area, app); };
+    bool changed = true; // nothing is shown yet
     while (true) {
-        ++app.tick;
-        if (std::optional<IoError> e = term::draw(backend, frame, paint)) {
+        if (std::optional<IoError> e = redraw(backend, app, frame, changed)) {
             return e;
         }
+        changed = false;
         term::IoResult<bool> ready = backend.poll(EVENT_WAIT);
         if (const IoError* e = std::get_if<IoError>(&ready)) {
             return *e;
@@ -62,6 +80,7 @@ std::optional<IoError> run(term::Backend& backend, TuiApp& app) {
         if (const IoError* e = std::get_if<IoError>(&event)) {
             return *e;
         }
+        changed = true;
         const Key* key = std::get_if<Key>(&std::get<term::Event>(event));
         if (key == nullptr || key->kind != term::KeyKind::Press) {
             continue;

@@ -70,8 +70,19 @@ std::vector<UnitIndex> unit_list();
 // Ctrl+C: the lower-case c with Control held.
 bool is_quit_chord(const term::Key& key);
 
-// The loop: each pass counts a tick, draws the whole screen, waits at most
-// EVENT_WAIT for one event and applies it when it is a key press. Ends with
+// Whether the screen moves by itself, with no key pressed: the celebration's
+// sparkles with the tick, the live figures of a drill under way with the
+// clock.
+bool animated(const TuiApp& app);
+
+// The drawing of one pass: counts a tick, then builds and shows the frame,
+// unless nothing can have changed since the last one (`changed` is false, the
+// screen is not animated and the terminal kept its size). `frame` holds the
+// last frame from one pass to the next.
+std::optional<IoError> redraw(term::Backend& backend, TuiApp& app, ui::Buffer& frame, bool changed);
+
+// The loop: each pass redraws, waits at most EVENT_WAIT for one event and
+// applies it when it is a key press; any event counts as a change. Ends with
 // nothing when the app quits, or with the I/O error that stopped it.
 std::optional<IoError> run(term::Backend& backend, TuiApp& app);
 

@@ -1,5 +1,6 @@
 // Key handling per screen, and the loop through a scripted terminal.
 #include <cstdio>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,8 @@ TEST_F(App, CapitalCWithControlDoesNotQuit) {
                        ev(CTRL_C)};
     EXPECT_EQ(app::run(terminal, app), std::nullopt);
     EXPECT_EQ(app.screen, Screen::Typing);
-    EXPECT_EQ(terminal.frames.size(), 3u);
+    // The pause changes nothing on a drill not yet begun: no frame for it.
+    EXPECT_EQ(terminal.frames.size(), 2u);
 }
 
 TEST_F(App, OnlyKeyPressesReachTheScreens) {
@@ -117,11 +119,55 @@ TEST_F(App, ResizeIsDrawnOnTheNextPass) {
     terminal.script = {term::Size{59, 20}, term::FakeBackend::Pause{}, term::Size{60, 16},
                        ev(CTRL_C)};
     EXPECT_EQ(app::run(terminal, app), std::nullopt);
-    ASSERT_EQ(terminal.frames.size(), 4u);
+    // The pause in between changes nothing, so it builds no frame.
+    ASSERT_EQ(terminal.frames.size(), 3u);
     EXPECT_EQ(terminal.frames[0].area, (ui::Rect{0, 0, 80, 24}));
     EXPECT_EQ(terminal.frames[1].area, (ui::Rect{0, 0, 59, 20}));
     EXPECT_TRUE(test::shows(terminal.frames[1], ui::TOO_SMALL));
-    EXPECT_TRUE(test::shows(terminal.frames[3], "T E S S A R Y"));
+    EXPECT_EQ(terminal.frames[2].area, (ui::Rect{0, 0, 60, 16}));
+    EXPECT_TRUE(test::shows(terminal.frames[2], "T E S S A R Y"));
+}
+
+TEST_F(App, APassThatCannotChangeTheScreenBuildsNoFrame) {
+    using term::FakeBackend;
+    const FakeBackend::Step pause = FakeBackend::Pause{};
+    struct Case {
+        const char* what;
+        std::function<void(TuiApp&)> setup;
+        std::deque<FakeBackend::Step> script; // Ctrl+C follows
+        std::size_t frames;
+    };
+    const auto none = [](TuiApp&) {};
+    const auto drill = [this](TuiApp& a) {
+        press(a, key(KeyCode::Enter));
+        press(a, key(KeyCode::Enter));
+    };
+    const std::vector<Case> cases = {
+        {"overview", none, {pause, pause, ev(key(KeyCode::Down)), pause}, 2},
+        {"overview, resized", none, {pause, FakeBackend::QuietResize{{100, 30}}, pause}, 2},
+        {"any event", none, {term::Event{term::OtherEvent{}}, pause}, 2},
+        {"drill not begun", drill, {pause, pause}, 1},
+        {"drill under way",
+         [&](TuiApp& a) {
+             drill(a);
+             press(a, ch(a.tutor.drill->session.target[0]));
+         },
+         {pause, pause},
+         3},
+        {"outcome", [this](TuiApp& a) { finish_drill(a); }, {pause, pause}, 1},
+        {"celebration", [](TuiApp& a) { a.screen = Screen::Celebrate; }, {pause, pause}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TuiApp app = fresh();
+        c.setup(app);
+        term::FakeBackend terminal;
+        terminal.script = c.script;
+        terminal.script.push_back(ev(CTRL_C));
+        EXPECT_EQ(app::run(terminal, app), std::nullopt);
+        EXPECT_EQ(terminal.frames.size(), c.frames);
+        EXPECT_EQ(app.tick, c.script.size() + 1); // the tick counts every pass
+    }
 }
 
 TEST_F(App, AnIoErrorEndsTheLoopWithStatusOne) {

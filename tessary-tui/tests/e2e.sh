@@ -8,19 +8,6 @@ set -euo pipefail
 NAME=e2e
 source "$(dirname "$0")/e2e_lib.sh"
 
-# The drill text as shown in the "Type this" panel, lines joined by blanks.
-drill_text() {
-  screen | awk '
-    /┌ Type this/ { inside = 1; next }
-    inside && /└/ { exit }
-    inside {
-      sub(/^[^│]*│/, ""); sub(/│[^│]*$/, "")
-      gsub(/^ +| +$/, "")
-      if ($0 != "") { out = out (out == "" ? "" : " ") $0 }
-    }
-    END { print out }'
-}
-
 type_text() {
   local text=$1
   # tmux would take a trailing ";" as the end of its command.

@@ -1,5 +1,6 @@
-# Shared by the end-to-end scripts: a tmux server of the script's own, the
-# real program started in it, and polling of the screen (never fixed delays).
+# Shared by the end-to-end scripts (and the CPU measurement): a tmux server of
+# the script's own, the real program started in it, and polling of the screen
+# (never fixed delays).
 # The script sets NAME before sourcing this and passes the program as $1.
 BIN=$(realpath "$1")
 command -v tmux >/dev/null || { echo "$NAME: tmux is not installed"; exit 1; }
@@ -35,6 +36,19 @@ poll() {
   done
 }
 wait_for() { poll screen "$@"; }
+
+# The drill text as shown in the "Type this" panel, lines joined by blanks.
+drill_text() {
+  screen | awk '
+    /┌ Type this/ { inside = 1; next }
+    inside && /└/ { exit }
+    inside {
+      sub(/^[^│]*│/, ""); sub(/│[^│]*$/, "")
+      gsub(/^ +| +$/, "")
+      if ($0 != "") { out = out (out == "" ? "" : " ") $0 }
+    }
+    END { print out }'
+}
 
 # Waits until the program has ended and fails unless its exit status is $1;
 # $2 says when, for the message.

@@ -1,5 +1,5 @@
-// The real backend on a pseudo-terminal: set-up, and key input through the
-// decoder with the Esc wait.
+// The real backend on a pseudo-terminal: set-up, key input through the
+// decoder with the Esc wait, and frames sent as only what changed.
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -17,6 +18,11 @@
 
 #include "support.h"
 #include "term/ncurses_backend.h"
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <ncurses.h>
 
 namespace tessary::term {
 namespace {
@@ -38,10 +44,147 @@ void die_of_an_uncaught_exception() noexcept {
     throw_boom();
 }
 
-// The child: opens the backend on its terminal and reports each key press on
-// `out`, one line each, until Ctrl+C; or, when `crash`, dies of an uncaught
-// exception once the terminal is set up.
-[[noreturn]] void child(int out, bool crash) {
+enum class Mode { Keys, Crash, Frames };
+
+void report(int out, const std::string& line) {
+    std::string l = line + "\n";
+    (void)!::write(out, l.data(), l.size());
+}
+
+// Where what ncurses believes the terminal shows differs from `frame`, or "ok".
+std::string compare_screen(const ui::Buffer& frame) {
+    for (int y = 0; y < frame.area.height; ++y) {
+        for (int x = 0; x < frame.area.width; ++x) {
+            const ui::Cell& cell = frame.at(x, y);
+            if (cell.symbol == 0) {
+                continue;
+            }
+            cchar_t cc{};
+            wchar_t text[CCHARW_MAX + 1] = {};
+            attr_t attrs = 0;
+            short short_pair = 0;
+            int pair = 0;
+            if (mvwin_wch(curscr, y, x, &cc) == ERR ||
+                getcchar(&cc, text, &attrs, &short_pair, &pair) == ERR) {
+                return fmt::format("unreadable at {},{}", x, y);
+            }
+            int fg = -1;
+            int bg = -1;
+            extended_pair_content(pair, &fg, &bg);
+            const int want_fg = cell.style.fg ? *cell.style.fg : -1;
+            const int want_bg = cell.style.bg ? *cell.style.bg : -1;
+            const bool bold = (attrs & WA_BOLD) != 0;
+            if (static_cast<char32_t>(text[0]) != cell.symbol || fg != want_fg || bg != want_bg ||
+                bold != ((cell.style.modifiers & ui::BOLD) != 0)) {
+                return fmt::format("at {},{}: {:x} {} {} {}, want {:x} {} {} {}", x, y,
+                                   static_cast<std::uint32_t>(text[0]), fg, bg, bold,
+                                   static_cast<std::uint32_t>(cell.symbol), want_fg, want_bg,
+                                   (cell.style.modifiers & ui::BOLD) != 0);
+            }
+        }
+    }
+    return "ok";
+}
+
+// Frames for the child to show: letters, colours, a wide character, a cell in
+// the last column.
+ui::Buffer first_frame() {
+    ui::Buffer f = ui::Buffer::blank(ui::Rect{0, 0, 80, 24});
+    f.put_text(0, 0, "Tessary 日本 abc", ui::style::fg(220, ui::BOLD), 80);
+    f.put_text(5, 10, "hello", ui::style::on(0, 114), 80);
+    f.put(79, 5, U'x', ui::style::fg(203));
+    return f;
+}
+
+ui::Buffer second_frame() {
+    ui::Buffer f = first_frame();
+    f.put(2, 0, U'S', ui::style::fg(220, ui::BOLD));             // a letter
+    f.set_style(ui::Rect{5, 10, 5, 1}, ui::style::bg(203));      // colours alone
+    f.put_text(8, 0, "x日本", ui::style::fg(220, ui::BOLD), 80); // the wide ones moved
+    f.clear(ui::Rect{79, 5, 1, 1});
+    return f;
+}
+
+// Waits for one key press on the backend.
+bool await_key(NcursesBackend& backend) {
+    for (;;) {
+        IoResult<bool> ready = backend.poll(50ms);
+        if (std::holds_alternative<IoError>(ready)) {
+            return false;
+        }
+        if (!std::get<bool>(ready)) {
+            continue;
+        }
+        IoResult<Event> event = backend.read();
+        if (std::holds_alternative<IoError>(event)) {
+            return false;
+        }
+        if (std::holds_alternative<Key>(std::get<Event>(event))) {
+            return true;
+        }
+    }
+}
+
+// Shows a frame after another, each compared with what ncurses holds for the
+// terminal: a change of letters, colours and wide characters; the same frame
+// again once the parent says go; then, on the next go, a frame of a new size.
+void show_frames(int out, NcursesBackend& backend) {
+    const ui::Buffer a = first_frame();
+    backend.show(a);
+    report(out, "first " + compare_screen(a));
+    const ui::Buffer b = second_frame();
+    backend.show(b);
+    report(out, "second " + compare_screen(b));
+    if (!await_key(backend)) {
+        ::_exit(3);
+    }
+    backend.show(b);
+    backend.show(b);
+    report(out, "same " + compare_screen(b));
+    if (!await_key(backend)) {
+        ::_exit(3);
+    }
+    winsize ws{30, 100, 0, 0};
+    ::ioctl(1, TIOCSWINSZ, &ws);
+    IoResult<Size> size = backend.size();
+    ui::Buffer c = ui::Buffer::blank(ui::Rect{0, 0, 100, 30});
+    if (const Size* s = std::get_if<Size>(&size)) {
+        c = ui::Buffer::blank(ui::Rect{0, 0, s->width, s->height});
+    }
+    c.put_text(0, 0, "Tessary 日本 abc", ui::style::fg(220, ui::BOLD), 100);
+    c.put_text(90, 29, "corner", ui::style::fg(114), 100);
+    backend.show(c);
+    report(out, fmt::format("resized {}x{} ", c.area.width, c.area.height) + compare_screen(c));
+}
+
+// Reports each key press on `out`, one line each, until Ctrl+C.
+void report_keys(int out, NcursesBackend& backend) {
+    for (;;) {
+        IoResult<bool> ready = backend.poll(50ms);
+        if (std::holds_alternative<IoError>(ready)) {
+            ::_exit(3);
+        }
+        if (!std::get<bool>(ready)) {
+            continue;
+        }
+        IoResult<Event> event = backend.read();
+        if (std::holds_alternative<IoError>(event)) {
+            ::_exit(4);
+        }
+        if (const Key* k = std::get_if<Key>(&std::get<Event>(event))) {
+            std::string line = describe(*k) + "\n";
+            (void)!::write(out, line.data(), line.size());
+            if (k->code == KeyCode::Char && k->ch == U'c' && k->ctrl()) {
+                return;
+            }
+        }
+    }
+}
+
+// The child: opens the backend on its terminal, then by `mode` reports each
+// key press on `out`, one line each, until Ctrl+C; or dies of an uncaught
+// exception once the terminal is set up; or shows frames.
+[[noreturn]] void child(int out, Mode mode) {
     ::setenv("TERM", "xterm-256color", 1);
     auto opened = NcursesBackend::open();
     if (auto* e = std::get_if<IoError>(&opened)) {
@@ -51,28 +194,13 @@ void die_of_an_uncaught_exception() noexcept {
     }
     auto& backend = std::get<std::unique_ptr<NcursesBackend>>(opened);
     (void)!::write(out, "ready\n", 6);
-    if (crash) {
+    if (mode == Mode::Crash) {
         die_of_an_uncaught_exception();
     }
-    for (;;) {
-        IoResult<bool> ready = backend->poll(50ms);
-        if (std::holds_alternative<IoError>(ready)) {
-            ::_exit(3);
-        }
-        if (!std::get<bool>(ready)) {
-            continue;
-        }
-        IoResult<Event> event = backend->read();
-        if (std::holds_alternative<IoError>(event)) {
-            ::_exit(4);
-        }
-        if (const Key* k = std::get_if<Key>(&std::get<Event>(event))) {
-            std::string line = describe(*k) + "\n";
-            (void)!::write(out, line.data(), line.size());
-            if (k->code == KeyCode::Char && k->ch == U'c' && k->ctrl()) {
-                break;
-            }
-        }
+    if (mode == Mode::Frames) {
+        show_frames(out, *backend);
+    } else {
+        report_keys(out, *backend);
     }
     backend->restore();
     backend.reset();
@@ -81,7 +209,7 @@ void die_of_an_uncaught_exception() noexcept {
 
 class Pty : public ::testing::Test {
   protected:
-    void start(bool crash = false) {
+    void start(Mode mode = Mode::Keys) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
         winsize ws{24, 80, 0, 0};
@@ -89,7 +217,7 @@ class Pty : public ::testing::Test {
         ASSERT_GE(pid_, 0);
         if (pid_ == 0) {
             ::close(fds[0]);
-            child(fds[1], crash);
+            child(fds[1], mode);
         }
         ::close(fds[1]);
         reports_ = fds[0];
@@ -139,6 +267,22 @@ class Pty : public ::testing::Test {
             }
         }
     }
+    // Reads what the child writes to its terminal until it has been quiet
+    // for `quiet`.
+    void drain(std::chrono::milliseconds quiet = 300ms) {
+        for (;;) {
+            pollfd p{master_, POLLIN, 0};
+            if (::poll(&p, 1, static_cast<int>(quiet.count())) <= 0) {
+                return;
+            }
+            char buf[4096];
+            ssize_t n = ::read(master_, buf, sizeof buf);
+            if (n <= 0) {
+                return;
+            }
+            screen_.append(buf, static_cast<std::size_t>(n));
+        }
+    }
     void send(std::string_view bytes) { test::type_into(master_, bytes); }
     int exit_status() { return test::wait_exit(pid_); }
     pid_t pid_ = -1;
@@ -175,8 +319,24 @@ TEST_F(Pty, KeysArriveDecodedAndALoneEscWaitsItsTurn) {
     EXPECT_EQ(exit_status(), 0);
 }
 
+TEST_F(Pty, FramesSendOnlyWhatChangedAndTheTerminalHoldsTheLast) {
+    start(Mode::Frames);
+    ASSERT_EQ(next_line(), "ready");
+    EXPECT_EQ(next_line(), "first ok");
+    EXPECT_EQ(next_line(), "second ok");
+    drain();
+    const std::size_t sent = screen_.size();
+    send("g");
+    EXPECT_EQ(next_line(), "same ok");
+    drain();
+    EXPECT_EQ(screen_.size(), sent) << "the same frame again wrote to the terminal";
+    send("g");
+    EXPECT_EQ(next_line(), "resized 100x30 ok");
+    EXPECT_EQ(exit_status(), 0);
+}
+
 TEST_F(Pty, AFatalErrorRestoresTheTerminalFirst) {
-    start(true);
+    start(Mode::Crash);
     ASSERT_EQ(next_line(), "ready");
     EXPECT_EQ(next_line(), "closed");
     EXPECT_EQ(exit_status(), 101);

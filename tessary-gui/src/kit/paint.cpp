@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "item.h"
 #include "recorder.h"
 
 namespace tessary::kit {
@@ -270,28 +271,21 @@ void place_right(float w) {
 
 bool button(Ui& ui, const char* id, std::string_view text, const TextStyle& style,
             const ButtonLook& look, bool enabled) {
-    ImGuiWindow* window = ImGui::GetCurrentWindow();
-    if (window->SkipItems) {
-        return false;
-    }
     const ImGuiStyle& s = ImGui::GetStyle();
-    const ImGuiID gid = window->GetID(id);
     const ImVec2 ts = text_size(ui, text, style);
     const ImVec2 size(std::max(look.min_size.x, ts.x + s.FramePadding.x * 2.0f),
                       std::max(look.min_size.y, ts.y + s.FramePadding.y * 2.0f));
-    const ImVec2 pos = window->DC.CursorPos;
-    const ImRect bb(pos, ImVec2(pos.x + size.x, pos.y + size.y));
-    ImGui::ItemSize(size, s.FramePadding.y);
-    if (!ImGui::ItemAdd(bb, gid)) {
+    const std::optional<ClickableItem> item = clickable_item(id, size, enabled);
+    if (!item) {
         return false;
     }
     if (!enabled) {
         ImGui::PushStyleVar(ImGuiStyleVar_Alpha, s.Alpha * s.DisabledAlpha);
     }
-    bool hovered = false;
-    bool held = false;
-    const bool pressed = enabled && ImGui::ButtonBehavior(bb, gid, &hovered, &held, 0);
-    ImDrawList* dl = window->DrawList;
+    const bool hovered = item->hovered;
+    const bool held = item->held;
+    const ImRect& bb = item->rect;
+    ImDrawList* dl = ImGui::GetWindowDrawList();
     Rgba fill;
     if (look.fill) {
         fill = *look.fill;
@@ -313,7 +307,7 @@ bool button(Ui& ui, const char* id, std::string_view text, const TextStyle& styl
     if (!enabled) {
         ImGui::PopStyleVar();
     }
-    return pressed;
+    return item->pressed;
 }
 
 } // namespace tessary::kit

@@ -31,9 +31,7 @@ constexpr std::string_view STEPS_TEXT =
     "Meet the key, Blend, Real words, then Checkpoint. Each step needs 92% accuracy; the "
     "checkpoint needs 95% and a steady new key.";
 
-const kit::FrameStyle CARD_FRAME{
-    CARD_FILL, FAINT_WHITE, 1.0f, 14.0f, ImVec4(CARD_MARGIN, CARD_MARGIN, CARD_MARGIN, CARD_MARGIN),
-    0.0f};
+const kit::FrameStyle CARD_FRAME = card_frame(0.0f);
 
 float label_height(const kit::Ui& ui) {
     return kit::text_size(ui, "Ag", kit::body()).y;

@@ -53,7 +53,7 @@ const StateLook& look(UnitState state) {
     return LOOKS[static_cast<std::size_t>(state)];
 }
 
-const kit::FrameStyle CARD{CARD_FILL, FAINT_WHITE, 1.0f, 14.0f, ImVec4(18, 18, 18, 18), -1.0f};
+const kit::FrameStyle CARD = card_frame(-1.0f);
 
 kit::TextStyle italic(kit::Rgba colour) {
     return kit::TextStyle{16.0f, kit::Face::Italic, colour};

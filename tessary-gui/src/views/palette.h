@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/colour.h"
+#include "kit/paint.h"
 
 namespace tessary::gui {
 
@@ -23,5 +24,11 @@ constexpr kit::Rgba STAR_BROWN = kit::rgb(90, 64, 0);
 constexpr kit::Rgba FAINT_WHITE = kit::premul(10, 10, 10, 10);
 // Red at 85%: missed and weakest key chips.
 constexpr kit::Rgba FADED_RED = kit::premul(204, 77, 77, 217);
+
+// The frame of the cards, the unit page's cards and the statistics sections:
+// a faint 1-point outline, margin 18, corner radius 14. `width` as kit::FrameStyle.
+inline kit::FrameStyle card_frame(float width) {
+    return kit::FrameStyle{CARD_FILL, FAINT_WHITE, 1.0f, 14.0f, ImVec4(18, 18, 18, 18), width};
+}
 
 } // namespace tessary::gui

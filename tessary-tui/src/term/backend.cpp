@@ -3,13 +3,17 @@
 namespace tessary::term {
 
 std::optional<IoError> draw(Backend& backend, ui::Buffer& frame,
-                            const std::function<void(ui::Buffer&, const ui::Rect&)>& paint) {
+                            const std::function<void(ui::Buffer&, const ui::Rect&)>& paint,
+                            bool changed) {
     IoResult<Size> size = backend.size();
     if (const IoError* e = std::get_if<IoError>(&size)) {
         return *e;
     }
     const Size& s = std::get<Size>(size);
     ui::Rect area{0, 0, s.width, s.height};
+    if (!changed && frame.area == area) {
+        return std::nullopt;
+    }
     if (frame.area == area) {
         frame.reset();
     } else {

@@ -39,8 +39,11 @@ class Backend {
 };
 
 // One frame: `frame` is resized to the terminal and blanked, `paint` fills
-// it, and the backend shows it.
+// it, and the backend shows it. When `changed` is false the caller knows the
+// picture to be the one in `frame`: unless the terminal's size changed,
+// nothing is painted or shown.
 std::optional<IoError> draw(Backend& backend, ui::Buffer& frame,
-                            const std::function<void(ui::Buffer&, const ui::Rect&)>& paint);
+                            const std::function<void(ui::Buffer&, const ui::Rect&)>& paint,
+                            bool changed = true);
 
 } // namespace tessary::term

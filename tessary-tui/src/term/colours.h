@@ -13,6 +13,7 @@ namespace tessary::term {
 // support, or a non-empty NO_COLOR).
 struct ColourSupport {
     int colours = 256;
+    friend bool operator==(const ColourSupport&, const ColourSupport&) = default;
 };
 
 // The usual (xterm) red, green and blue of a palette index.

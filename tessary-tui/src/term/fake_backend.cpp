@@ -14,6 +14,25 @@ std::optional<IoError> FakeBackend::show(const ui::Buffer& frame) {
     }
     frames.push_back(frame);
     shown.push_back(present(frame, kind));
+    if (held.area != frame.area) {
+        ui::Buffer resized = ui::Buffer::blank(frame.area);
+        const ui::Rect overlap = held.area.intersect(frame.area);
+        for (int y = overlap.y; y < overlap.bottom(); ++y) {
+            for (int x = overlap.x; x < overlap.right(); ++x) {
+                resized.at(x, y) = held.at(x, y);
+            }
+        }
+        held = std::move(resized);
+    }
+    std::size_t cells = 0;
+    for (const Run& run : diff_.update(frame)) {
+        for (int x = run.x; x < run.end; ++x) {
+            held.at(frame.area.x + x, frame.area.y + run.y) =
+                frame.at(frame.area.x + x, frame.area.y + run.y);
+            ++cells;
+        }
+    }
+    sent.push_back(cells);
     return std::nullopt;
 }
 
@@ -25,6 +44,10 @@ IoResult<bool> FakeBackend::poll(std::chrono::nanoseconds) {
     Step step = script.front();
     script.pop_front();
     if (std::holds_alternative<Pause>(step)) {
+        return false;
+    }
+    if (const QuietResize* r = std::get_if<QuietResize>(&step)) {
+        screen = r->size;
         return false;
     }
     if (const IoError* e = std::get_if<IoError>(&step)) {

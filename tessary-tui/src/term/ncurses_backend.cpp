@@ -1,5 +1,6 @@
 #include "ncurses_backend.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <clocale>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <cwchar>
 #include <exception>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -252,6 +254,12 @@ std::variant<std::unique_ptr<NcursesBackend>, IoError> NcursesBackend::open() {
     typeahead(-1);
     leaveok(stdscr, TRUE);
     b->cursor_hidden_ = curs_set(0) != ERR;
+    // Until the screen has been left and resumed once, ncurses flushes its
+    // output after every cursor movement: a write for each changed line of a
+    // frame. Leave and resume now, before anything is drawn, so that each
+    // frame goes out in one write.
+    endwin();
+    doupdate();
 
     const char* no_color = std::getenv("NO_COLOR");
     bool colours_off = no_color != nullptr && *no_color != '\0';
@@ -334,37 +342,60 @@ std::optional<IoError> NcursesBackend::show(const ui::Buffer& frame) {
     if (w <= 0 || h <= 0) {
         return std::nullopt;
     }
-    if (shown_.width != w || shown_.height != h) {
+    if (diff_.shown.area != frame.area) {
         if (w != COLS || h != LINES) {
             resize_term(h, w);
         }
         clearok(curscr, TRUE);
-        shown_ = Size{w, h};
     }
-    std::vector<cchar_t> row;
-    row.reserve(static_cast<std::size_t>(w));
-    for (int y = 0; y < h && y < LINES; ++y) {
-        row.clear();
-        for (int x = 0; x < w && x < COLS; ++x) {
-            const Shown shown = present(frame.at(frame.area.x + x, frame.area.y + y), kind_);
-            if (shown.symbol == 0) {
-                continue;
-            }
-            const ui::Style& s = shown.style;
-            int pair = s.fg || s.bg ? pair_for(s.fg ? *s.fg : -1, s.bg ? *s.bg : -1) : 0;
-            if (shown.line != LineDrawing::None) {
-                row.push_back(line_char(shown.line, attributes(s.modifiers), pair));
-                continue;
-            }
-            wchar_t text[2] = {static_cast<wchar_t>(shown.symbol), L'\0'};
-            cchar_t cc{};
-            setcchar(&cc, text, attributes(s.modifiers), 0, &pair);
-            row.push_back(cc);
+    if (shown_colours_ != kind_.colours) {
+        diff_.forget();
+        shown_colours_ = kind_.colours;
+    }
+    const std::vector<Run>& runs = diff_.update(frame);
+    if (runs.empty()) {
+        return std::nullopt; // the terminal shows this frame already
+    }
+    // Cells go to ncurses in pieces from a fixed array, so showing a frame
+    // allocates nothing.
+    cchar_t piece[128];
+    for (const Run& run : runs) {
+        if (run.y >= LINES) {
+            break;
         }
-        mvwadd_wchnstr(stdscr, y, 0, row.data(), static_cast<int>(row.size()));
+        const int end = std::min(run.end, COLS);
+        const auto shown_at = [&](int x) {
+            return present(frame.at(frame.area.x + x, frame.area.y + run.y), kind_);
+        };
+        int x = run.x;
+        while (x < end) {
+            // A piece never starts on the right half of a wide character.
+            if (shown_at(x).symbol == 0) {
+                ++x;
+                continue;
+            }
+            const int at = x;
+            int n = 0;
+            for (; x < end && n < static_cast<int>(std::size(piece)); ++x) {
+                const Shown shown = shown_at(x);
+                if (shown.symbol == 0) {
+                    continue;
+                }
+                const ui::Style& s = shown.style;
+                int pair = s.fg || s.bg ? pair_for(s.fg ? *s.fg : -1, s.bg ? *s.bg : -1) : 0;
+                if (shown.line != LineDrawing::None) {
+                    piece[n++] = line_char(shown.line, attributes(s.modifiers), pair);
+                    continue;
+                }
+                wchar_t text[2] = {static_cast<wchar_t>(shown.symbol), L'\0'};
+                setcchar(&piece[n++], text, attributes(s.modifiers), 0, &pair);
+            }
+            mvwadd_wchnstr(stdscr, run.y, at, piece, n);
+        }
     }
     wnoutrefresh(stdscr);
     if (doupdate() == ERR) {
+        diff_.forget();
         return IoError{"the screen could not be updated"};
     }
     return std::nullopt;

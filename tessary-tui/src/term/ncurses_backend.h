@@ -8,6 +8,7 @@
 
 #include "backend.h"
 #include "decoder.h"
+#include "frame_diff.h"
 #include "present.h"
 
 typedef struct screen SCREEN;
@@ -54,7 +55,8 @@ class NcursesBackend final : public Backend {
     bool cursor_hidden_ = false;
     bool default_colours_ = true;
     TerminalKind kind_;
-    Size shown_{-1, -1};
+    ColourSupport shown_colours_; // what the frame shown was mapped with
+    FrameDiff diff_;              // what the terminal holds
     Decoder decoder_;
     std::map<std::pair<int, int>, int> pairs_;
     int next_pair_ = 1;

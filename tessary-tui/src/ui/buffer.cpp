@@ -7,6 +7,23 @@
 
 namespace tessary::ui {
 
+namespace {
+
+// Style::patch applied in place. Building the patched copy goes through the
+// stack in pieces too small to be read back at once, which stalls on every
+// cell; drawing patches every cell it touches.
+void patch(Style& under, const Style& over) {
+    if (over.fg) {
+        under.fg = over.fg;
+    }
+    if (over.bg) {
+        under.bg = over.bg;
+    }
+    under.modifiers |= over.modifiers;
+}
+
+} // namespace
+
 Rect Rect::intersect(const Rect& o) const {
     int x0 = std::max(x, o.x);
     int y0 = std::max(y, o.y);
@@ -31,7 +48,10 @@ Buffer Buffer::blank(Rect area) {
 }
 
 void Buffer::reset() {
-    std::fill(cells.begin(), cells.end(), Cell{});
+    // A named blank, not a temporary: g++ would otherwise build the cell on
+    // the stack and reload it for every cell, which stalls on each one.
+    static constexpr Cell BLANK{};
+    std::fill(cells.begin(), cells.end(), BLANK);
 }
 
 void Buffer::resize(Rect a) {
@@ -61,18 +81,20 @@ int Buffer::put(int x, int y, char32_t c, const Style& style) {
     }
     Cell& cell = at(x, y);
     cell.symbol = c;
-    cell.style = cell.style.patch(style);
+    patch(cell.style, style);
     if (w == 2) {
         Cell& half = at(x + 1, y);
         half.symbol = 0;
-        half.style = half.style.patch(style);
+        patch(half.style, style);
     }
     return w;
 }
 
 int Buffer::put_text(int x, int y, std::string_view utf8_text, const Style& style, int max_width) {
     int end = std::min(x + std::max(0, max_width), area.right());
-    for (char32_t c : utf8::decode(utf8_text)) {
+    for (std::size_t i = 0; i < utf8_text.size();) {
+        char32_t c = 0;
+        i = utf8::next(utf8_text, i, c);
         int w = char_width(c);
         if (x + w > end) {
             break;
@@ -87,8 +109,7 @@ void Buffer::set_style(const Rect& rect, const Style& style) {
     Rect r = rect.intersect(area);
     for (int y = r.y; y < r.bottom(); ++y) {
         for (int x = r.x; x < r.right(); ++x) {
-            Cell& cell = at(x, y);
-            cell.style = cell.style.patch(style);
+            patch(at(x, y).style, style);
         }
     }
 }

@@ -1,7 +1,5 @@
 #include "keyboard_view.h"
 
-#include <fmt/format.h>
-
 #include "keyboard.h"
 #include "palette.h"
 #include "paragraph.h"
@@ -29,6 +27,7 @@ std::vector<Line> keyboard_lines(const KeyboardView& view) {
     for (std::size_t r = 0; r < keyboard::ROWS.size(); ++r) {
         Line line;
         line.alignment = Alignment::Center;
+        line.spans.reserve(1 + 2 * keyboard::ROWS[r].size());
         line.spans.push_back(Span{std::string(static_cast<std::size_t>(INDENT[r]), ' '), {}});
         for (const KeyCap& key : keyboard::ROWS[r]) {
             Style st;
@@ -48,7 +47,10 @@ std::vector<Line> keyboard_lines(const KeyboardView& view) {
                 st = PLAIN;
             }
             char32_t legend = shift ? key.shifted : key.base;
-            line.spans.push_back(Span{fmt::format(" {} ", utf8::encode(legend)), st});
+            std::string cap = " ";
+            cap += utf8::encode(legend);
+            cap += ' ';
+            line.spans.push_back(Span{std::move(cap), st});
             line.spans.push_back(Span{" ", {}});
         }
         lines.push_back(std::move(line));

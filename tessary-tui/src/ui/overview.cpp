@@ -51,79 +51,84 @@ std::string keys_text(std::string_view keys) {
     return out;
 }
 
-// The course list, and which of its lines holds the selected unit.
-std::vector<Line> lessons(const TuiApp& app, std::size_t& selected_line) {
-    const Tutor& t = app.tutor;
-    const CourseStanding course = standing::course(t);
-    std::vector<Line> lines;
-    selected_line = 0;
-    for (std::size_t s = 0; s < curriculum::STAGES.size(); ++s) {
-        const Stage& stage = curriculum::STAGES[s];
-        if (s > 0) {
-            lines.emplace_back();
-        }
-        const StageStanding& st = course.stages[s];
-        const UnitState state = st.state;
-        const StateLook& sl = look(state);
-        const std::size_t done = st.completed;
-        Line stage_line({
-            Span{fmt::format("{} {}", sl.symbol, stage.title), style::fg(sl.colour, BOLD)},
-            Span{fmt::format("   {}/{}", done, stage.units.size()), style::fg(palette::GREY)},
-        });
-        if (state == UnitState::Completed) {
-            stage_line.spans.push_back(
-                Span{fmt::format("   {} badge", stage.badge), style::fg(palette::GREEN, ITALIC)});
-        }
-        lines.push_back(std::move(stage_line));
-        for (std::size_t u = 0; u < stage.units.size(); ++u) {
-            const Unit& unit = stage.units[u];
-            const UnitStanding& us = st.units[u];
-            const StateLook& ul = look(us.state);
-            const UnitRecords& rec = us.records;
-            std::string best = rec.best
-                                   ? fmt::format(" {:>7}", fmt::format("{:.0f} wpm", *rec.best))
-                                   : std::string(8, ' ');
-            std::string row = fmt::format("  {} {} {}", ul.mark, pad_right(unit.title, 21),
-                                          pad_right(keys_text(unit.keys), 10));
-            const bool selected = app.selection == UnitIndex{s, u};
-            if (selected) {
-                selected_line = lines.size();
-            }
-            lines.push_back(Line({
-                Span{std::move(row), selected ? style::on(palette::BLACK, palette::YELLOW, BOLD)
-                                              : style::fg(ul.colour)},
-                Span{std::move(best), style::fg(selected ? palette::YELLOW : palette::GREY)},
-            }));
-        }
+Line stage_line(const Stage& stage, const StageStanding& st) {
+    const StateLook& sl = look(st.state);
+    Line line({
+        Span{fmt::format("{} {}", sl.symbol, stage.title), style::fg(sl.colour, BOLD)},
+        Span{fmt::format("   {}/{}", st.completed, stage.units.size()), style::fg(palette::GREY)},
+    });
+    if (st.state == UnitState::Completed) {
+        line.spans.push_back(
+            Span{fmt::format("   {} badge", stage.badge), style::fg(palette::GREEN, ITALIC)});
     }
-    return lines;
+    return line;
 }
 
-void draw_lessons(Buffer& buf, const Rect& area, const TuiApp& app) {
+Line unit_line(const Unit& unit, const UnitStanding& us, bool selected) {
+    const StateLook& ul = look(us.state);
+    const UnitRecords& rec = us.records;
+    std::string best = rec.best ? fmt::format(" {:>7}", fmt::format("{:.0f} wpm", *rec.best))
+                                : std::string(8, ' ');
+    std::string row = fmt::format("  {} {} {}", ul.mark, pad_right(unit.title, 21),
+                                  pad_right(keys_text(unit.keys), 10));
+    return Line({
+        Span{std::move(row),
+             selected ? style::on(palette::BLACK, palette::YELLOW, BOLD) : style::fg(ul.colour)},
+        Span{std::move(best), style::fg(selected ? palette::YELLOW : palette::GREY)},
+    });
+}
+
+// The course list: a blank row between stages, each stage's row, then its
+// units'. Only the rows that fit are built, scrolled to keep the selected
+// unit in the middle where they do not all fit.
+void draw_lessons(Buffer& buf, const Rect& area, const TuiApp& app, const CourseStanding& course) {
     Block block = panel("Lessons");
     block.render(buf, area);
     const Rect inner = block.inner(area);
+    std::size_t total = 0;
     std::size_t selected = 0;
-    std::vector<Line> lines = lessons(app, selected);
-    const std::size_t total = lines.size();
+    for (std::size_t s = 0; s < curriculum::STAGES.size(); ++s) {
+        total += s > 0 ? 2 : 1;
+        if (app.selection.stage == s) {
+            selected = total + app.selection.unit;
+        }
+        total += curriculum::STAGES[s].units.size();
+    }
     const std::size_t h = static_cast<std::size_t>(inner.height);
     std::size_t first = 0;
     if (total > h) {
         std::size_t half = h / 2;
         first = std::min(selected > half ? selected - half : 0, total - h);
     }
+    const std::size_t end = first + h;
     Paragraph p;
-    p.lines.assign(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(first)),
-                   std::make_move_iterator(lines.end()));
+    std::size_t row = 0;
+    const auto shown = [&](std::size_t r) { return r >= first && r < end; };
+    for (std::size_t s = 0; s < curriculum::STAGES.size() && row < end; ++s) {
+        const Stage& stage = curriculum::STAGES[s];
+        const StageStanding& st = course.stages[s];
+        if (s > 0 && shown(row++)) {
+            p.lines.emplace_back();
+        }
+        if (shown(row++)) {
+            p.lines.push_back(stage_line(stage, st));
+        }
+        for (std::size_t u = 0; u < stage.units.size(); ++u) {
+            if (shown(row++)) {
+                p.lines.push_back(
+                    unit_line(stage.units[u], st.units[u], app.selection == UnitIndex{s, u}));
+            }
+        }
+    }
     p.render(buf, inner);
 }
 
-void draw_unit(Buffer& buf, const Rect& area, const TuiApp& app) {
-    const Tutor& t = app.tutor;
+void draw_unit(Buffer& buf, const Rect& area, const TuiApp& app, const CourseStanding& course) {
     const UnitIndex sel = app.selection;
     const Stage& stage = curriculum::STAGES[sel.stage];
     const Unit& unit = stage.units[sel.unit];
-    const StateLook& sl = look(t.unit_state(sel.stage, sel.unit));
+    const UnitStanding& us = course.stages[sel.stage].units[sel.unit];
+    const StateLook& sl = look(us.state);
     Paragraph p;
     p.block = panel("Unit");
     p.wrap = Wrap::Trimmed;
@@ -150,7 +155,7 @@ void draw_unit(Buffer& buf, const Rect& area, const TuiApp& app) {
         line.style = style::fg(palette::BASIC_GREY);
         p.lines.push_back(std::move(line));
     }
-    const UnitRecords rec = standing::unit_records(t.profile, unit.id);
+    const UnitRecords& rec = us.records;
     if (rec.best) {
         p.lines.emplace_back();
         p.lines.push_back(Line({
@@ -162,7 +167,7 @@ void draw_unit(Buffer& buf, const Rect& area, const TuiApp& app) {
     p.render(buf, area);
 }
 
-void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
+void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app, const CourseStanding& course) {
     const Tutor& t = app.tutor;
     const Profile& prof = t.profile;
     Paragraph p;
@@ -170,7 +175,7 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
     p.wrap = Wrap::Trimmed;
     p.lines.push_back(Line({
         Span{"Units    ", style::fg(palette::GREY)},
-        Span{fmt::format("{} of {}", prof.completed_units.size(), 54), {}},
+        Span{fmt::format("{} of {}", course.completed, 54), {}},
     }));
     const std::optional<double> recent = prof.recent_wpm(10);
     p.lines.push_back(Line({
@@ -196,9 +201,9 @@ void draw_progress(Buffer& buf, const Rect& area, const TuiApp& app) {
     }
     p.lines.push_back(std::move(badges));
     p.lines.emplace_back();
-    if (std::optional<UnitIndex> f = t.frontier()) {
+    if (const std::optional<UnitIndex>& f = course.frontier) {
         const Stage& stage = curriculum::STAGES[f->stage];
-        const std::size_t left = standing::units_left(prof, f->stage);
+        const std::size_t left = stage.units.size() - course.stages[f->stage].completed;
         std::string unlock =
             f->stage + 1 < curriculum::STAGES.size()
                 ? fmt::format(" and unlock {}", curriculum::STAGES[f->stage + 1].title)
@@ -258,11 +263,12 @@ void draw_overview(Buffer& buf, const Rect& area, const TuiApp& app) {
 
     const std::vector<Rect> cols = split(rows[1], Direction::Horizontal,
                                          {Constraint::percentage(50), Constraint::percentage(50)});
-    draw_lessons(buf, cols[0], app);
+    const CourseStanding course = standing::course(app.tutor);
+    draw_lessons(buf, cols[0], app, course);
     const std::vector<Rect> right = split(cols[1], Direction::Vertical,
                                           {Constraint::percentage(55), Constraint::percentage(45)});
-    draw_unit(buf, right[0], app);
-    draw_progress(buf, right[1], app);
+    draw_unit(buf, right[0], app, course);
+    draw_progress(buf, right[1], app, course);
 
     const std::array<Hint, 7> hints = {
         Hint{"↑↓", "choose"},  Hint{"Enter", "start"}, Hint{"n", "next up"}, Hint{"s", "stats"},

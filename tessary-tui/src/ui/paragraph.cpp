@@ -8,13 +8,26 @@ namespace tessary::ui {
 namespace {
 
 Row glyphs_of(const Line& line) {
-    Row out;
+    std::size_t bytes = 0;
     for (const Span& span : line.spans) {
-        Style style = line.style.patch(span.style);
-        for (char32_t c : utf8::decode(span.text)) {
-            int w = char_width(c);
+        bytes += span.text.size();
+    }
+    Row out;
+    out.reserve(bytes);
+    for (const Span& span : line.spans) {
+        const Style style = line.style.patch(span.style);
+        for (std::size_t i = 0; i < span.text.size();) {
+            char32_t c = 0;
+            i = utf8::next(span.text, i, c);
+            const int w = char_width(c);
             if (w > 0) {
-                out.push_back(Glyph{c, style, w, span.whole});
+                // Filled in place: a glyph built whole and copied in stalls
+                // on reading back its small style fields.
+                Glyph& g = out.emplace_back();
+                g.c = c;
+                g.style = style;
+                g.width = w;
+                g.joined = span.whole;
             }
         }
     }
@@ -156,7 +169,9 @@ std::vector<Row> layout_line(const Line& line, int width, Wrap wrap) {
     }
     Row glyphs = glyphs_of(line);
     if (wrap == Wrap::None) {
-        return {std::move(glyphs)};
+        std::vector<Row> rows; // not {glyphs}: a list initialiser copies the row
+        rows.push_back(std::move(glyphs));
+        return rows;
     }
     Wrapper w{width, wrap == Wrap::Trimmed, {}, {}, 0};
     return w.run(glyphs);

@@ -24,9 +24,13 @@ constexpr Range WIDE[] = {
     {0x1F900, 0x1F9FF}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
 };
 
+// The ranges are in order, so the search ends at the first range past c.
 template <std::size_t N> bool in(const Range (&ranges)[N], char32_t c) {
     for (const Range& r : ranges) {
-        if (c >= r.first && c <= r.last) {
+        if (c < r.first) {
+            return false;
+        }
+        if (c <= r.last) {
             return true;
         }
     }
@@ -36,7 +40,10 @@ template <std::size_t N> bool in(const Range (&ranges)[N], char32_t c) {
 } // namespace
 
 int char_width(char32_t c) {
-    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || in(ZERO_WIDTH, c)) {
+    if (c < 0x300) { // before the first range: most of what is drawn
+        return c < 0x20 || (c >= 0x7F && c < 0xA0) ? 0 : 1;
+    }
+    if (in(ZERO_WIDTH, c)) {
         return 0;
     }
     return in(WIDE, c) ? 2 : 1;
@@ -44,7 +51,9 @@ int char_width(char32_t c) {
 
 std::size_t text_width(std::string_view utf8) {
     std::size_t w = 0;
-    for (char32_t c : utf8::decode(utf8)) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t c = 0;
+        i = utf8::next(utf8, i, c);
         w += static_cast<std::size_t>(char_width(c));
     }
     return w;
