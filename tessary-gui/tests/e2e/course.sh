@@ -13,7 +13,7 @@ SIDE_PANEL="31 31 40" # the lessons panel, at (8, 400) on the overview only
 CARD="31 31 40"
 # Right of "Start (Enter)" on the unit card: the line "Best … · … attempts"
 # once the unit has records, plain card before.
-BEST_LINE="626 300 180 20"
+BEST_LINE="626 300 180 20" # X Y W H, split where used
 
 overview_shown() {
   wait_pixel 8 400 "$SIDE_PANEL"

@@ -266,8 +266,9 @@ void colour_of(char** rgb, unsigned char out[3]) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: xhelper find TITLE | close ID | pixel ID X Y | count ID R G B [X Y W H] | "
-                         "frames ID SECS | shot ID FILE | startup X Y R G B PROGRAM\n");
+    std::fprintf(stderr,
+                 "usage: xhelper find TITLE | close ID | pixel ID X Y | count ID R G B [X Y W H] | "
+                 "frames ID SECS | shot ID FILE | startup X Y R G B PROGRAM\n");
     return 2;
 }
 
