@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DTESSARY_WERROR=ON
 endif
 
-.PHONY: deps build run run-gui run-tui test test-sanitize bench clean
+.PHONY: deps build run run-gui run-tui test test-sanitize bench fuzz clean
 
 deps:
 	@bash scripts/install-deps
@@ -40,5 +40,10 @@ bench: deps
 	cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/*/*-bench; do echo "== $$b"; $$b; done
 
+# The fuzzing harnesses, each for FUZZ_SECONDS side by side (CI runs 30).
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	@bash fuzz/run $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) build-fuzz

@@ -1,12 +1,12 @@
 #include "config.h"
 
-#include <fcntl.h>
-
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <toml++/toml.h>
+
+#include "toml_screen.h"
 
 namespace tessary {
 
@@ -33,20 +33,14 @@ std::string_view text_of(bool value) {
 
 } // namespace
 
-std::filesystem::path Config::path() {
-    return config::data_folder() / "config.toml";
-}
-
-Config Config::load() {
-    const std::filesystem::path file = path();
-    const fs::ReadResult text = fs::read_file(file);
-    if (text.err != 0) {
+Config config::read(std::string_view text) {
+    const std::optional<std::string> screened = toml_screen::for_reader(text);
+    if (!screened) {
         return {};
     }
-
     toml::table table;
     try {
-        table = toml::parse(text.text, file.string());
+        table = toml::parse(*screened);
     } catch (const toml::parse_error&) {
         return {};
     }
@@ -60,21 +54,29 @@ Config Config::load() {
     return config;
 }
 
+std::string config::text(const Config& config) {
+    std::string text;
+    text.append("allow_skipping = ").append(text_of(config.allow_skipping)).append("\n");
+    text.append("show_keyboard = ").append(text_of(config.show_keyboard)).append("\n");
+    text.append("show_fingers = ").append(text_of(config.show_fingers)).append("\n");
+    return text;
+}
+
+std::filesystem::path Config::path() {
+    return config::data_folder() / "config.toml";
+}
+
+Config Config::load() {
+    const fs::ReadResult file = fs::read_file(path());
+    return file.err == 0 ? config::read(file.text) : Config{};
+}
+
 SaveResult Config::save() const {
     const std::filesystem::path file = path();
     if (SaveResult err = fs::create_folder(file.parent_path())) {
         return err;
     }
-
-    std::string text;
-    text.append("allow_skipping = ").append(text_of(allow_skipping)).append("\n");
-    text.append("show_keyboard = ").append(text_of(show_keyboard)).append("\n");
-    text.append("show_fingers = ").append(text_of(show_fingers)).append("\n");
-
-    if (fs::WriteFailure f = fs::write_file(file, text, O_TRUNC, 0644, false)) {
-        return fs::failure(f.operation, file, f.err);
-    }
-    return std::nullopt;
+    return fs::replace(file, config::text(*this), 0644);
 }
 
 } // namespace tessary

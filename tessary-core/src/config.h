@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "fs.h"
 
@@ -27,5 +29,13 @@ struct Config {
     static std::filesystem::path path();
     SaveResult save() const;
 };
+
+namespace config {
+// The settings a config.toml text holds; the defaults when it is not valid
+// TOML or a setting is not a boolean.
+Config read(std::string_view text);
+// The three lines that Config::save writes.
+std::string text(const Config& config);
+} // namespace config
 
 } // namespace tessary

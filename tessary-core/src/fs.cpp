@@ -6,11 +6,59 @@
 
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <system_error>
 
 namespace tessary::fs {
 
 namespace {
+
+namespace stdfs = std::filesystem;
+
+// "<name>.tmp-" and six letters or digits, fresh for each call.
+stdfs::path temp_name(const stdfs::path& target) {
+    static constexpr std::string_view LETTERS =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    std::string name = target.filename().string() + ".tmp-";
+    for (int i = 0; i < 6; ++i) {
+        name += LETTERS[random() % LETTERS.size()];
+    }
+    return target.parent_path() / name;
+}
+
+// The file a save replaces: where the target points when it is a symbolic
+// link, so that the link stays and its file gets the new content.
+stdfs::path replaced_file(const stdfs::path& target) {
+    std::error_code ec;
+    if (!stdfs::is_symlink(target, ec)) {
+        return target;
+    }
+    stdfs::path real = stdfs::canonical(target, ec);
+    return ec ? target : real;
+}
+
+// Removes the temporary files of the target (those of every save, and the
+// single ".tmp" of earlier versions) that no save is writing any more. Best
+// effort: a folder that cannot be listed keeps them, and they do no harm.
+void remove_stale(const stdfs::path& target) {
+    const std::string prefix = target.filename().string() + ".tmp";
+    const auto old = stdfs::file_time_type::clock::now() - STALE_AFTER;
+    std::error_code ec;
+    for (stdfs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name != prefix && !name.starts_with(prefix + "-")) {
+            continue;
+        }
+        std::error_code entry_ec;
+        const bool regular = it->symlink_status(entry_ec).type() == stdfs::file_type::regular;
+        const stdfs::file_time_type written = stdfs::last_write_time(it->path(), entry_ec);
+        if (regular && !entry_ec && written < old) {
+            stdfs::remove(it->path(), entry_ec);
+        }
+    }
+}
 
 // Closes a descriptor on every path out of a function.
 class Fd {
@@ -116,6 +164,52 @@ SaveResult sync_folder(const std::filesystem::path& folder) {
         return failure("syncing folder", folder, errno);
     }
     return std::nullopt;
+}
+
+std::variant<Staged, IoError> stage(const stdfs::path& target, std::string_view bytes,
+                                    mode_t mode) {
+    const stdfs::path file = replaced_file(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        stdfs::path temp = temp_name(file);
+        WriteFailure f = write_file(temp, bytes, O_EXCL, mode, true);
+        if (!f) {
+            return Staged{file, temp};
+        }
+        if (f.err == EEXIST && std::strcmp(f.operation, "opening") == 0) {
+            continue; // another save's name: draw again
+        }
+        if (std::strcmp(f.operation, "opening") != 0) {
+            ::unlink(temp.c_str());
+        }
+        return failure(f.operation, temp, f.err);
+    }
+    return failure("creating a temporary file beside", file, EEXIST);
+}
+
+SaveResult commit(const Staged& staged) {
+    if (::rename(staged.temp.c_str(), staged.target.c_str()) != 0) {
+        int err = errno; // read before building the message allocates
+        ::unlink(staged.temp.c_str());
+        // The temporary file stands beside the target: its name says enough.
+        return failure("renaming " + staged.temp.filename().string() + " to", staged.target, err);
+    }
+    // The new file is in place and will be read: the save has succeeded even
+    // where the folder cannot be synced (a folder the user may not read).
+    (void)sync_folder(staged.target.parent_path());
+    remove_stale(staged.target);
+    return std::nullopt;
+}
+
+void discard(const Staged& staged) {
+    ::unlink(staged.temp.c_str());
+}
+
+SaveResult replace(const stdfs::path& target, std::string_view bytes, mode_t mode) {
+    std::variant<Staged, IoError> staged = stage(target, bytes, mode);
+    if (const IoError* e = std::get_if<IoError>(&staged)) {
+        return *e;
+    }
+    return commit(std::get<Staged>(staged));
 }
 
 } // namespace tessary::fs

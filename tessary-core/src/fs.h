@@ -3,10 +3,12 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace tessary {
 
@@ -48,6 +50,36 @@ SaveResult create_folder(const std::filesystem::path& folder);
 
 // Makes the folder's entries (a rename, a new name) last across a crash.
 SaveResult sync_folder(const std::filesystem::path& folder);
+
+// A file's whole new content, waiting in a temporary file of its own beside it.
+struct Staged {
+    std::filesystem::path target;
+    std::filesystem::path temp;
+};
+
+// Writes the bytes to a new file "<target>.tmp-XXXXXX" in the target's folder
+// (created with `mode`, never an existing one, so two programs saving at once
+// each write their own) and forces them to disk. A target that is a symbolic
+// link is replaced where it points. On failure the temporary file is removed.
+std::variant<Staged, IoError> stage(const std::filesystem::path& target, std::string_view bytes,
+                                    mode_t mode);
+
+// Renames the temporary file over the target in one step, so that a reader
+// sees the old file or the new one, whole. Once that is done the save has
+// succeeded: syncing the folder is then only tried, and temporary files that
+// a dead program left there are removed. A failed rename removes the
+// temporary file.
+SaveResult commit(const Staged& staged);
+
+// Gives a staged save up, removing its temporary file.
+void discard(const Staged& staged);
+
+// stage() then commit().
+SaveResult replace(const std::filesystem::path& target, std::string_view bytes, mode_t mode);
+
+// A temporary file untouched for this long belongs to a save that will never
+// finish: a save goes from writing it to renaming it in well under a second.
+inline constexpr std::chrono::minutes STALE_AFTER{10};
 
 } // namespace fs
 } // namespace tessary

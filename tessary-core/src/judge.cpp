@@ -129,6 +129,7 @@ std::optional<Outcome> Tutor::finish() {
 
     if (SaveResult failure = profile.save()) {
         notice = fmt::format("could not save profile: {}", failure->description);
+        result.save_notice = notice;
     }
 
     outcome = result;

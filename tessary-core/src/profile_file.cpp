@@ -7,8 +7,7 @@
 
 #include "config.h"
 #include "fs.h"
-#include "profile_json.h"
-#include "progress.h"
+#include "profile_file.h"
 
 namespace tessary {
 
@@ -63,25 +62,35 @@ Profile Profile::load() {
 }
 
 SaveResult Profile::save() const {
-    const std::filesystem::path file = path();
-    const std::filesystem::path folder = file.parent_path();
-    if (SaveResult err = fs::create_folder(folder)) {
-        return err;
+    std::variant<profile_file::PendingSave, IoError> pending = profile_file::begin(*this);
+    if (const IoError* e = std::get_if<IoError>(&pending)) {
+        return *e;
     }
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
-    const profile_json::Written next = profile_json::write_with_records(*this);
-    if (fs::WriteFailure f = fs::write_file(tmp, next.text, O_TRUNC, 0666, true)) {
-        return fs::failure(f.operation, tmp, f.err);
-    }
-    if (SaveResult err = keep_unloadable(file, next)) {
-        return err;
-    }
-    if (::rename(tmp.c_str(), file.c_str()) != 0) {
-        int err = errno; // read before building the message allocates
-        return fs::failure("renaming " + tmp.string() + " to", file, err);
-    }
-    return fs::sync_folder(folder);
+    return profile_file::finish(std::get<profile_file::PendingSave>(pending));
 }
 
+namespace profile_file {
+
+std::variant<PendingSave, IoError> begin(const Profile& profile) {
+    const std::filesystem::path file = Profile::path();
+    if (SaveResult err = fs::create_folder(file.parent_path())) {
+        return *err;
+    }
+    profile_json::Written next = profile_json::write_with_records(profile);
+    std::variant<fs::Staged, IoError> staged = fs::stage(file, next.text, 0666);
+    if (const IoError* e = std::get_if<IoError>(&staged)) {
+        return *e;
+    }
+    return PendingSave{std::get<fs::Staged>(std::move(staged)), std::move(next)};
+}
+
+SaveResult finish(const PendingSave& save) {
+    if (SaveResult err = keep_unloadable(save.file.target, save.next)) {
+        fs::discard(save.file);
+        return err;
+    }
+    return fs::commit(save.file);
+}
+
+} // namespace profile_file
 } // namespace tessary

@@ -171,10 +171,12 @@ std::optional<UnitIndex> Tutor::advance() {
     return following;
 }
 
-void Tutor::save_config() {
-    if (SaveResult failure = config.save()) {
+SaveResult Tutor::save_config() {
+    SaveResult failure = config.save();
+    if (failure) {
         notice = fmt::format("could not save config: {}", failure->description);
     }
+    return failure;
 }
 
 } // namespace tessary

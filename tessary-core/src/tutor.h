@@ -37,6 +37,9 @@ struct Outcome {
     bool unit_completed = false;
     Step step = Step::Meet;
     std::optional<Step> next;
+    // The notice of this drill's failed save ("could not save profile: ..."),
+    // so that the outcome can show it too; none when the drill was saved.
+    std::optional<std::string> save_notice;
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
@@ -65,7 +68,8 @@ struct Tutor {
     void abandon();
     std::optional<UnitIndex> advance();
     std::optional<Outcome> finish();
-    void save_config();
+    // Saves the settings; a failure also goes into the notice.
+    SaveResult save_config();
     std::vector<Step> unit_steps(std::size_t stage, std::size_t unit) const;
 
   private:

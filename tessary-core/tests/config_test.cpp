@@ -9,6 +9,7 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
+#include <regex>
 #include <string>
 
 namespace tessary {
@@ -86,6 +87,18 @@ TEST_F(ConfigFile, LoadReadsTopLevelBooleansOnly) {
         {"not TOML", "allow_skipping: true\n", DEFAULTS},
         {"value missing", "allow_skipping = true\nshow_keyboard =\n", DEFAULTS},
         {"invalid UTF-8", "allow_skipping = true # \xff\xfe\n", DEFAULTS},
+        {"quoted keys apart only outside ASCII",
+         "\"\xC3\xA9\" = 1\n\"\xC3\xA8\" = 2\nallow_skipping = true\n",
+         {true, true, true}},
+        {"a line-ending backslash before a character outside ASCII",
+         "a = \"\"\"x\\ \n  \xC3\xA9\"\"\"\nshow_fingers = false\n",
+         {false, true, false}},
+        {"a non-ASCII key", "allow_skipping = true\ncaf\xC3\xA9 = 1\n", DEFAULTS},
+        {"non-ASCII in strings and comments",
+         "# r\xC3\xA9glages\nnom = \"caf\xC3\xA9\" # \xC3\xA7"
+         "a\n\"\xC3\x9F\" = 'th\xC3\xA9'\n"
+         "allow_skipping = true\n",
+         {true, true, true}},
     };
     for (const Case& c : cases) {
         write(Config::path(), c.text);
@@ -147,11 +160,43 @@ TEST_F(ConfigFile, SaveReportsAFolderThatCannotBeCreated) {
     }
 }
 
-TEST_F(ConfigFile, SaveReportsAFileThatCannotBeWritten) {
-    fs::create_directories(Config::path());
+TEST_F(ConfigFile, SaveReportsAFileThatCannotBeReplaced) {
+    fs::create_directories(Config::path() / "inside");
     const SaveResult result = DEFAULTS.save();
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->description, "opening " + Config::path().string() + ": Is a directory");
+    const std::string path = Config::path().string();
+    EXPECT_TRUE(std::regex_match(result->description,
+                                 std::regex("renaming config\\.toml\\.tmp-[[:alnum:]]{6} to " +
+                                            path + ": (Is a directory|Directory not empty)")))
+        << result->description;
+    EXPECT_TRUE(fs::is_directory(Config::path() / "inside"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(data()), fs::directory_iterator()), 1);
+}
+
+// The new text goes to a file of its own that then takes the name: the old
+// file is never cut short, whatever happens in between.
+TEST_F(ConfigFile, SaveReplacesTheFileInOneStep) {
+    write(Config::path(), "show_fingers = false\n");
+    fs::create_hard_link(Config::path(), data() / "old.toml");
+    ASSERT_FALSE(DEFAULTS.save());
+    EXPECT_EQ(read(data() / "old.toml"), "show_fingers = false\n");
+    EXPECT_EQ(read(Config::path()),
+              "allow_skipping = false\nshow_keyboard = true\nshow_fingers = true\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(data()), fs::directory_iterator()), 2);
+
+    // A settings file kept elsewhere through a link stays there.
+    const fs::path elsewhere = root_ / "dotfiles" / "tessary.toml";
+    write(elsewhere, "allow_skipping = true\n");
+    fs::remove(Config::path());
+    fs::create_symlink(elsewhere, Config::path());
+    ASSERT_EQ(Config::load(), (Config{true, true, true}));
+    ASSERT_FALSE((Config{true, false, true}).save());
+    EXPECT_TRUE(fs::is_symlink(Config::path()));
+    EXPECT_EQ(read(elsewhere),
+              "allow_skipping = true\nshow_keyboard = false\nshow_fingers = true\n");
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(elsewhere.parent_path()), fs::directory_iterator()),
+        1);
 }
 
 } // namespace

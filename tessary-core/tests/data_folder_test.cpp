@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <pwd.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -70,44 +69,14 @@ TEST_F(DataFolder, EmptyHomeFallsBackToTheUserDatabase) {
 // Computes the data folder in a child process running as a user that the user
 // database does not know, so no home folder can be found.
 std::string data_folder_without_home(const char* xdg) {
-    int pipe_fds[2];
-    if (pipe(pipe_fds) != 0) {
-        return "(pipe failed)";
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipe_fds[0]);
-        unsetenv("HOME");
-        if (xdg) {
-            setenv("XDG_DATA_HOME", xdg, 1);
-        } else {
-            unsetenv("XDG_DATA_HOME");
+    return test::in_child([xdg] {
+        test::set_env("HOME", std::nullopt);
+        test::set_env("XDG_DATA_HOME", xdg ? std::optional<std::string>(xdg) : std::nullopt);
+        if (setuid(test::unknown_uid()) != 0) {
+            return std::string("(setuid failed)");
         }
-        uid_t stranger = 54321;
-        while (getpwuid(stranger) != nullptr) {
-            ++stranger;
-        }
-        if (setuid(stranger) != 0) {
-            _exit(2);
-        }
-        const std::string folder = config::data_folder().string();
-        const bool sent =
-            write(pipe_fds[1], folder.data(), folder.size()) == static_cast<ssize_t>(folder.size());
-        _exit(sent ? 0 : 3);
-    }
-    close(pipe_fds[1]);
-    std::string folder;
-    char buffer[256];
-    for (ssize_t n; (n = read(pipe_fds[0], buffer, sizeof buffer)) > 0;) {
-        folder.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(pipe_fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return "(child failed)";
-    }
-    return folder;
+        return config::data_folder().string();
+    });
 }
 
 TEST_F(DataFolder, WithoutAnyHomeFolderUsesTheCurrentDirectory) {

@@ -284,6 +284,7 @@ TEST_F(Judge, FailedSaveSetsTheNoticeAndKeepsTheProfile) {
     const std::string prefix = "could not save profile: ";
     EXPECT_TRUE(tutor.notice->starts_with(prefix)) << *tutor.notice;
     EXPECT_GT(tutor.notice->size(), prefix.size());
+    EXPECT_EQ(outcome.save_notice, tutor.notice); // for the outcome screen
     EXPECT_TRUE(outcome.passed);
     EXPECT_EQ(tutor.profile.sessions.size(), 1u);
     EXPECT_EQ(tutor.profile.completed_units, std::vector<std::string>{"fj"});
@@ -292,7 +293,7 @@ TEST_F(Judge, FailedSaveSetsTheNoticeAndKeepsTheProfile) {
     // The next good save writes everything and leaves the notice alone.
     fs::remove(config::data_folder());
     tutor.notice = "earlier";
-    judge(0, 1, Step::Meet, clean(20));
+    EXPECT_EQ(judge(0, 1, Step::Meet, clean(20)).save_notice, std::nullopt);
     EXPECT_EQ(tutor.notice, "earlier");
     Profile saved = Profile::load();
     EXPECT_EQ(saved, tutor.profile);

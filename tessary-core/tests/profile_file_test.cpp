@@ -1,16 +1,25 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "config.h"
+#include "profile_file.h"
 #include "profile_json.h"
 #include "progress.h"
 #include "scratch_home.h"
@@ -60,6 +69,18 @@ class ProfileFile : public ::testing::Test {
             }
         }
         std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    // The temporary files of saves in the data folder.
+    std::vector<fs::path> temporaries() const {
+        std::vector<fs::path> out;
+        for (const auto& entry : fs::directory_iterator(Profile::path().parent_path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("profile.json.tmp") || name.starts_with("config.toml.tmp")) {
+                out.push_back(entry.path());
+            }
+        }
         return out;
     }
 
@@ -424,19 +445,166 @@ TEST_F(ProfileFile, RoundTripIsByteIdentical) {
     EXPECT_EQ(read_text(Profile::path()), first);
 }
 
-TEST_F(ProfileFile, SaveCreatesTheFolderAndReplacesALeftoverTemporaryFile) {
+TEST_F(ProfileFile, SaveCreatesTheFolderAndLeavesNoTemporaryFile) {
     ::setenv("XDG_DATA_HOME", (root / "a" / "b").c_str(), 1);
-    fs::path tmp = Profile::path().string() + ".tmp";
     ASSERT_FALSE(SAMPLE.save());
     EXPECT_EQ(read_text(Profile::path()), SAMPLE_TEXT);
-    EXPECT_FALSE(fs::exists(tmp));
+    ASSERT_FALSE(Profile{}.save());
+    EXPECT_EQ(read_text(Profile::path()), EMPTY_TEXT);
+    EXPECT_TRUE(temporaries().empty());
+    EXPECT_TRUE(backups().empty());
+}
 
-    write_text(tmp, "half a prof");
+TEST_F(ProfileFile, LeftoverTemporaryFilesGoOnceNoSaveCanBeWritingThem) {
+    ASSERT_FALSE(SAMPLE.save());
+    const fs::path folder = Profile::path().parent_path();
+    const auto now = fs::file_time_type::clock::now();
+    struct Leftover {
+        const char* name;
+        fs::file_time_type::duration age;
+        bool removed;
+    };
+    const Leftover leftovers[] = {
+        {"profile.json.tmp-Dead01", std::chrono::hours(1), true},
+        {"profile.json.tmp", std::chrono::hours(1), true}, // of earlier versions
+        {"profile.json.tmp-Live01", tessary::fs::STALE_AFTER - std::chrono::minutes(1), false},
+        {"profile.json.tmpfile", std::chrono::hours(1), false}, // not ours
+        {"config.toml.tmp-Other1", std::chrono::hours(1), false},
+    };
+    for (const Leftover& l : leftovers) {
+        write_text(folder / l.name, "half a prof");
+        fs::last_write_time(folder / l.name, now - l.age);
+    }
     EXPECT_EQ(Profile::load(), SAMPLE);
     ASSERT_FALSE(Profile{}.save());
     EXPECT_EQ(read_text(Profile::path()), EMPTY_TEXT);
-    EXPECT_FALSE(fs::exists(tmp));
-    EXPECT_TRUE(backups().empty());
+    for (const Leftover& l : leftovers) {
+        EXPECT_EQ(fs::exists(folder / l.name), !l.removed) << l.name;
+    }
+}
+
+// Two programs saving at once, each save stopped between writing its new file
+// and putting it in place, in every order, and with either program dying
+// there: lower case begins a program's save, upper case finishes it, and a
+// save never finished is a program that died. profile.json always holds one
+// whole save, and each program's report is true of its own save.
+TEST_F(ProfileFile, InterleavedSavesNeverTearTheFile) {
+    Profile a = SAMPLE;
+    a.sessions.push_back(Record{"home-2", "blend", 40.0, 41.0, 99.0, 0, 80, 20.0, true, 5});
+    a.sessions.push_back(Record{"home-2", "words", 41.0, 42.0, 98.0, 1, 90, 21.0, true, 6});
+    Profile b = SAMPLE;
+    b.sessions.push_back(Record{"home-3", "meet", 30.0, 31.0, 97.0, 2, 70, 22.0, true, 7});
+    b.keys["k"] = KeyStats{3, 1, 200.0, 2};
+    const std::map<char, std::string> texts = {
+        {'-', SAMPLE_TEXT}, {'a', profile_json::write(a)}, {'b', profile_json::write(b)}};
+    const std::map<char, const Profile*> profiles = {{'a', &a}, {'b', &b}};
+    const fs::path folder = Profile::path().parent_path();
+    // Which save profile.json holds: '-' for the one before, '?' for none whole.
+    const auto on_disk = [&] {
+        const std::string text = read_text(Profile::path());
+        for (const auto& [who, saved] : texts) {
+            if (text == saved) {
+                return who;
+            }
+        }
+        return '?';
+    };
+
+    const char* const orders[] = {
+        "aAbB", "abAB", "abBA", "baAB", "baBA", "bBaA", // both finish
+        "abA",  "baA",  "aAb",  "abB",  "baB",  "bBa",  // one dies
+        "ab",   "ahA",                                  // both die; one dies halfway
+    };
+    for (const char* order : orders) {
+        SCOPED_TRACE(order);
+        fs::remove_all(folder);
+        write_text(Profile::path(), SAMPLE_TEXT);
+        std::map<char, profile_file::PendingSave> pending;
+        char last = '-';
+        std::size_t dead = 0;
+        for (const char* step = order; *step; ++step) {
+            const char who = static_cast<char>(std::tolower(*step));
+            if (*step == 'h') {
+                // A program that died while writing its file.
+                write_text(folder / "profile.json.tmp-Half01",
+                           texts.at('b').substr(0, texts.at('b').size() / 2));
+                ++dead;
+            } else if (std::islower(*step)) {
+                auto begun = profile_file::begin(*profiles.at(who));
+                ASSERT_TRUE(std::holds_alternative<profile_file::PendingSave>(begun));
+                pending.emplace(who, std::get<profile_file::PendingSave>(std::move(begun)));
+                ++dead;
+            } else {
+                SaveResult result = profile_file::finish(pending.at(who));
+                ASSERT_FALSE(result) << result->description;
+                last = who;
+                --dead;
+            }
+            // After a finish, its report is true: its own save is the file now.
+            EXPECT_EQ(on_disk(), last) << "after " << *step;
+        }
+        EXPECT_EQ(Profile::load(), last == '-' ? SAMPLE : *profiles.at(last));
+        EXPECT_TRUE(backups().empty());
+        // What the dead left behind goes with a later save, once stale.
+        EXPECT_EQ(temporaries().size(), dead);
+        for (const fs::path& leftover : temporaries()) {
+            fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        }
+        ASSERT_FALSE(SAMPLE.save());
+        EXPECT_TRUE(temporaries().empty());
+    }
+}
+
+// Mode 0333: files can be made and renamed in the folder, but it cannot be
+// opened to sync it or to list it. Once the new file is in place, the save
+// has succeeded.
+TEST_F(ProfileFile, SavesIntoAFolderThatCannotBeSynced) {
+    const fs::path folder = Profile::path().parent_path();
+    fs::create_directories(folder);
+    write_text(Profile::path(), EMPTY_TEXT);
+    const bool as_root = ::geteuid() == 0; // root may open any folder: save as another user
+    const uid_t user = as_root ? test::unknown_uid() : ::geteuid();
+    for (const fs::path& above : {root, root / "data"}) {
+        fs::permissions(above,
+                        fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    }
+    ASSERT_EQ(::chown(folder.c_str(), user, static_cast<gid_t>(-1)), 0);
+    ASSERT_EQ(::chown(Profile::path().c_str(), user, static_cast<gid_t>(-1)), 0);
+    fs::permissions(folder, static_cast<fs::perms>(0333));
+    const std::string reports = test::in_child([&] {
+        if (as_root && ::setuid(user) != 0) {
+            return std::string("(setuid failed)");
+        }
+        const auto report = [](const SaveResult& r) { return r ? r->description : "saved"; };
+        return report(SAMPLE.save()) + ", " + report(Config{true, false, false}.save());
+    });
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(reports, "saved, saved");
+    EXPECT_EQ(read_text(Profile::path()), SAMPLE_TEXT);
+    EXPECT_EQ(Config::load(), (Config{true, false, false}));
+}
+
+// A save that fails while writing (here the file size limit, as a full disk
+// would) leaves both files as they were and no temporary file.
+TEST_F(ProfileFile, AFailedWriteLeavesBothFilesAsTheyWere) {
+    write_text(Profile::path(), SAMPLE_TEXT);
+    write_text(Config::path(), "show_fingers = false\n");
+    const std::string reports = test::in_child([] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16, 16};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const auto report = [](const SaveResult& r) { return r ? r->description : "saved"; };
+        return report(Profile{}.save()) + "\n" + report(Config{}.save());
+    });
+    const std::string folder = Profile::path().parent_path().string();
+    const std::string failed = ".tmp-[[:alnum:]]{6}: File too large";
+    EXPECT_TRUE(
+        std::regex_match(reports, std::regex("writing " + folder + "/profile.json" + failed +
+                                             "\nwriting " + folder + "/config.toml" + failed)))
+        << reports;
+    EXPECT_EQ(read_text(Profile::path()), SAMPLE_TEXT);
+    EXPECT_EQ(read_text(Config::path()), "show_fingers = false\n");
+    EXPECT_TRUE(temporaries().empty());
 }
 
 TEST_F(ProfileFile, ExtraMembersAreDroppedOnSave) {
@@ -492,8 +660,6 @@ TEST_F(ProfileFile, FailedSaveReportsAndLeavesTheOldFile) {
          "creating folder " + folder.string()},
         {"a file where a parent folder should be", root / "data", false,
          "creating folder " + folder.string()},
-        {"a folder where the temporary file should be", folder / "profile.json.tmp", true,
-         "opening " + (folder / "profile.json.tmp").string() + ": Is a directory"},
         {"a folder where the file should be", folder / "profile.json", true,
          (folder / "profile.json").string()},
     };

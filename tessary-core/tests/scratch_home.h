@@ -3,10 +3,14 @@
 // are restored and the folder removed when it goes.
 #pragma once
 
+#include <pwd.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -61,5 +65,43 @@ class ScratchHome {
     std::optional<std::string> saved_xdg_;
     std::filesystem::path root_;
 };
+
+// A user id that the user database does not know: a user without a name or
+// a home folder.
+inline uid_t unknown_uid() {
+    uid_t uid = 54321;
+    while (getpwuid(uid) != nullptr) {
+        ++uid;
+    }
+    return uid;
+}
+
+// Runs `body` in a child process and gives back the text it returns, or
+// "(child failed)" when the child does not end normally: for what a test must
+// not do to its own process, such as changing its user or lowering a limit.
+inline std::string in_child(const std::function<std::string()>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return "(pipe failed)";
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        const std::string text = body();
+        const bool sent =
+            write(fds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        _exit(sent ? 0 : 3);
+    }
+    close(fds[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : "(child failed)";
+}
 
 } // namespace tessary::test

@@ -330,16 +330,16 @@ TEST_F(TutorState, AdvanceIntoALockedUnitBeginsNothing) {
 TEST_F(TutorState, SaveConfigReportsAFailureAndKeepsTheSettings) {
     tutor.notice = "earlier";
     tutor.config.show_fingers = false;
-    tutor.save_config();
+    EXPECT_FALSE(tutor.save_config());
     EXPECT_EQ(tutor.notice, "earlier");
     EXPECT_FALSE(Config::load().show_fingers);
 
     fs::remove_all(config::data_folder());
     std::ofstream(config::data_folder()) << "in the way";
     tutor.config.show_keyboard = false;
-    tutor.save_config();
-    ASSERT_TRUE(tutor.notice);
-    EXPECT_TRUE(tutor.notice->starts_with("could not save config: ")) << *tutor.notice;
+    const SaveResult failure = tutor.save_config();
+    ASSERT_TRUE(failure && tutor.notice);
+    EXPECT_EQ(*tutor.notice, "could not save config: " + failure->description);
     EXPECT_GT(tutor.notice->size(), std::string("could not save config: ").size());
     EXPECT_FALSE(tutor.config.show_keyboard);
 }

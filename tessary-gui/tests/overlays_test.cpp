@@ -262,7 +262,7 @@ TEST_F(Cards, ButtonsReportTheirClicks) {
 
 TEST_F(Cards, AFailedSaveIsShownInRedBesideTheOutcome) {
     // The data folder cannot be made: a file stands where it would go.
-    test::ScratchHome home("gb2-failed-save");
+    test::ScratchHome home("tessary-failed-save");
     std::ofstream(home.root() / "data") << "not a folder";
     app.tutor = Tutor::create();
     ASSERT_TRUE(app.tutor.start(0, 0));
@@ -275,6 +275,12 @@ TEST_F(Cards, AFailedSaveIsShownInRedBesideTheOutcome) {
     outcome();
     EXPECT_EQ(shown(*app.tutor.notice).colour, gui::RED);
     EXPECT_NE(h.recorder.text("Meet the key passed"), nullptr); // the outcome as ever
+
+    // Only this drill's own save shows there, not an older notice of the overview.
+    app.tutor.outcome->save_notice.reset();
+    app.tutor.notice = "could not save config: read-only";
+    outcome();
+    EXPECT_EQ(h.recorder.text("could not save config: read-only"), nullptr);
 }
 
 TEST_F(Cards, TheBackdropDimsTheWholeWindowUnderTheCard) {

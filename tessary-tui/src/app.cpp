@@ -197,10 +197,10 @@ void TuiApp::handle_key(const Key& key, Instant now) {
             tutor.regenerate();
         } else if (key.code == KeyCode::F && key.f == 1) {
             tutor.config.show_keyboard = !tutor.config.show_keyboard;
-            tutor.save_config();
+            save_config();
         } else if (key.code == KeyCode::F && key.f == 2) {
             tutor.config.show_fingers = !tutor.config.show_fingers;
-            tutor.save_config();
+            save_config();
         } else if (key.code == KeyCode::Esc) {
             tutor.abandon();
             screen = Screen::Overview;
@@ -244,7 +244,7 @@ void TuiApp::handle_key(const Key& key, Instant now) {
                                &tutor.config.show_fingers};
             bool& flag = *option[settings_cursor % 3];
             flag = !flag;
-            tutor.save_config();
+            save_config();
         } else if (is_char(key, U'o') || is_char(key, U'q') || key.code == KeyCode::Esc) {
             screen = Screen::Overview;
         }
@@ -255,6 +255,13 @@ void TuiApp::handle_key(const Key& key, Instant now) {
             screen = Screen::Overview;
         }
         break;
+    }
+}
+
+void TuiApp::save_config() {
+    config_notice.reset();
+    if (tutor.save_config()) {
+        config_notice = tutor.notice;
     }
 }
 

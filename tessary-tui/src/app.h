@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct TuiApp {
     std::size_t settings_cursor = 0;      // 0..2
     std::uint64_t tick = 0;               // loop passes; the first frame is drawn with 1
     bool quit = false;
+    // The notice of the last settings save when it failed, which the settings
+    // screen shows in place of where they are saved.
+    std::optional<std::string> config_notice;
 
     // Overview selected on the frontier, or on the first unit when every unit
     // is completed.
@@ -52,6 +56,9 @@ struct TuiApp {
     // once), the next unit (its intro), or the overview with a notice when
     // the tutor begins nothing.
     void advance();
+
+    // Saves the settings through the tutor and notes the outcome.
+    void save_config();
 };
 
 namespace app {

@@ -111,5 +111,34 @@ TEST(Decoder, HoldsAnEscUntilTheWaitIsOver) {
     EXPECT_EQ(d.next(), Event{ch(U'€')});
 }
 
+// A sequence that never ends (4 MiB of one, read 4 KiB at a time as the
+// terminal gives it) is held only up to the limit: then its start is Alt+[
+// and the rest is typed keys, however the input is split.
+TEST(Decoder, HoldsNoMoreThanAnyRealSequenceNeeds) {
+    const std::string endless = "\x1b[" + std::string(4 << 20, '1');
+    Decoder d;
+    std::size_t count = 0;
+    bool all_ones = true;
+    for (std::size_t at = 0; at < endless.size(); at += 4096) {
+        d.feed(std::string_view(endless).substr(at, 4096));
+        ASSERT_LT(d.held.size(), MAX_HELD);
+        for (; !d.ready.empty(); d.ready.pop_front(), ++count) {
+            all_ones &= count == 0 ? d.ready.front() == Event{ch('[', ALT)}
+                                   : d.ready.front() == Event{ch('1')};
+        }
+    }
+    d.flush();
+    EXPECT_EQ(count + d.ready.size(), endless.size() - 1);
+    EXPECT_TRUE(all_ones);
+    // The same events from the bytes in one piece.
+    const std::string start = endless.substr(0, 3 * MAX_HELD);
+    Decoder pieces;
+    for (char c : start) {
+        pieces.feed(std::string_view(&c, 1));
+    }
+    pieces.flush();
+    EXPECT_EQ(pieces.ready, decode_all(start));
+}
+
 } // namespace
 } // namespace tessary::term

@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -181,11 +183,13 @@ void report_keys(int out, NcursesBackend& backend) {
     }
 }
 
-// The child: opens the backend on its terminal, then by `mode` reports each
-// key press on `out`, one line each, until Ctrl+C; or dies of an uncaught
-// exception once the terminal is set up; or shows frames.
-[[noreturn]] void child(int out, Mode mode) {
-    ::setenv("TERM", "xterm-256color", 1);
+// The child: opens the backend on its terminal of type `term`, then by
+// `mode` reports each key press on `out`, one line each, until Ctrl+C; or
+// dies of an uncaught exception once the terminal is set up; or shows frames.
+[[noreturn]] void child(int out, Mode mode, const char* term) {
+    const rlimit no_core{0, 0}; // the signals that dump one
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    ::setenv("TERM", term, 1);
     auto opened = NcursesBackend::open();
     if (auto* e = std::get_if<IoError>(&opened)) {
         std::string line = "error " + e->description + "\n";
@@ -209,7 +213,7 @@ void report_keys(int out, NcursesBackend& backend) {
 
 class Pty : public ::testing::Test {
   protected:
-    void start(Mode mode = Mode::Keys) {
+    void start(Mode mode = Mode::Keys, const char* term = "xterm-256color") {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
         winsize ws{24, 80, 0, 0};
@@ -217,22 +221,32 @@ class Pty : public ::testing::Test {
         ASSERT_GE(pid_, 0);
         if (pid_ == 0) {
             ::close(fds[0]);
-            child(fds[1], mode);
+            child(fds[1], mode, term);
         }
         ::close(fds[1]);
         reports_ = fds[0];
         ::fcntl(master_, F_SETFL, O_NONBLOCK);
     }
-    void TearDown() override {
+    void TearDown() override { stop(); }
+    // Ends the child if it still runs and closes its terminal, so that
+    // another can start.
+    void stop() {
         if (pid_ > 0) {
             int status = 0;
             if (::waitpid(pid_, &status, WNOHANG) == 0) {
                 ::kill(pid_, SIGKILL);
                 ::waitpid(pid_, &status, 0);
             }
+            pid_ = -1;
         }
-        ::close(master_);
-        ::close(reports_);
+        for (int* fd : {&master_, &reports_}) {
+            if (*fd >= 0) {
+                ::close(*fd);
+                *fd = -1;
+            }
+        }
+        pending_.clear();
+        screen_.clear();
     }
     // The next report line, draining the child's screen output meanwhile.
     std::string next_line(std::chrono::milliseconds timeout = 3000ms) {
@@ -285,6 +299,26 @@ class Pty : public ::testing::Test {
     }
     void send(std::string_view bytes) { test::type_into(master_, bytes); }
     int exit_status() { return test::wait_exit(pid_); }
+    // How the child ended; one still running after 3 s is killed.
+    int wait_status() {
+        int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + 3s;
+        while (::waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(pid_, SIGKILL);
+                ::waitpid(pid_, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+        pid_ = -1;
+        return status;
+    }
+    // Whether the child's terminal is back in its cooked mode with echo.
+    bool cooked() const {
+        termios now{};
+        return ::tcgetattr(master_, &now) == 0 && (now.c_lflag & ICANON) && (now.c_lflag & ECHO);
+    }
     pid_t pid_ = -1;
     int master_ = -1;
     int reports_ = -1;
@@ -340,11 +374,7 @@ TEST_F(Pty, AFatalErrorRestoresTheTerminalFirst) {
     ASSERT_EQ(next_line(), "ready");
     EXPECT_EQ(next_line(), "closed");
     EXPECT_EQ(exit_status(), 101);
-    // Drain what is left of the child's output.
-    char buf[4096];
-    for (ssize_t n; (n = ::read(master_, buf, sizeof buf)) > 0;) {
-        screen_.append(buf, static_cast<std::size_t>(n));
-    }
+    drain();
     const std::size_t entered = screen_.find("\x1b[?1049h");
     const std::size_t left = screen_.rfind("\x1b[?1049l");
     const std::size_t report = screen_.find("fatal error: boom");
@@ -353,10 +383,35 @@ TEST_F(Pty, AFatalErrorRestoresTheTerminalFirst) {
     ASSERT_NE(report, std::string::npos);
     EXPECT_LT(entered, left);
     EXPECT_LT(left, report); // the normal screen is back before the report
-    termios now{};
-    ASSERT_EQ(::tcgetattr(master_, &now), 0);
-    EXPECT_TRUE(now.c_lflag & ICANON);
-    EXPECT_TRUE(now.c_lflag & ECHO);
+    EXPECT_TRUE(cooked());
+}
+
+// Every signal that ends the program puts the terminal back first, and still
+// ends it as that signal.
+TEST_F(Pty, AFatalSignalRestoresTheTerminalFirst) {
+    for (int sig :
+         {SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGALRM, SIGTERM, SIGINT, SIGSEGV, SIGRTMIN + 1}) {
+        SCOPED_TRACE(sig);
+        start();
+        ASSERT_EQ(next_line(), "ready");
+        ASSERT_FALSE(cooked());
+        screen_.clear();
+        ASSERT_EQ(::kill(pid_, sig), 0);
+        const int status = wait_status();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+        drain();
+        EXPECT_NE(screen_.find("\x1b[?1049l"), std::string::npos); // the normal screen
+        EXPECT_NE(screen_.find("\x1b[?25h"), std::string::npos);   // the cursor
+        EXPECT_TRUE(cooked());
+        stop();
+    }
+}
+
+TEST_F(Pty, ATerminalThatCannotMoveTheCursorIsRefused) {
+    start(Mode::Keys, "dumb");
+    EXPECT_EQ(next_line(), "error the terminal type \"dumb\" cannot move the cursor");
+    EXPECT_EQ(exit_status(), 2);
+    EXPECT_TRUE(cooked());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "support.h"
 #include "ui/palette.h"
 #include "ui/width.h"
@@ -328,6 +330,26 @@ TEST_F(Screens, OutcomeMessagesAndMissedKeys) {
     EXPECT_TRUE(shows(buf, "Enter celebrate"));
     o.new_badge.reset();
     EXPECT_TRUE(shows(render(app, 80, 24), "Enter next unit"));
+}
+
+TEST_F(Screens, OutcomeTellsOfAFailedSaveInRed) {
+    std::ofstream(dir_ / "data") << "in the way of the data folder";
+    TuiApp app = typing("ab");
+    type(app, "xb");
+    ASSERT_EQ(app.screen, Screen::Outcome);
+    ASSERT_TRUE(app.tutor.notice);
+    const std::string told = "could not save profile: creating folder";
+    for (auto [w, h] : {std::pair{60, 16}, std::pair{80, 24}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        ui::Buffer buf = render(app, w, h);
+        EXPECT_EQ(style_of(buf, told), style::fg(palette::RED));
+        EXPECT_TRUE(shows(buf, "Enter continue"));
+    }
+    // Where the terminal has the rows, the reasons stay above it.
+    ui::Buffer buf = render(app, 80, 24);
+    ASSERT_TRUE(find(buf, "• Accuracy"));
+    EXPECT_LT(find(buf, "• Accuracy")->second, find(buf, told)->second);
+    EXPECT_TRUE(shows(buf, app.tutor.notice->substr(app.tutor.notice->size() - 20)));
 }
 
 TEST_F(Screens, Celebration) {

@@ -143,6 +143,24 @@ TEST_F(Boxes, SettingsFollowTheCursorAndTheToggles) {
     EXPECT_EQ(state(), std::make_pair(0, std::string(" [x] [ ] [ ]")));
 }
 
+TEST_F(Boxes, SettingsShowAFailedSaveInPlaceOfWhereTheyAreSaved) {
+    TuiApp a = app(Screen::Settings);
+    std::filesystem::create_directories(Config::path() / "inside"); // in the file's way
+    a.handle_key(Key::character(U' '));
+    ASSERT_TRUE(a.tutor.notice);
+    for (auto [w, h] : {std::pair{60, 16}, std::pair{80, 24}}) {
+        const Buffer buf = render(a, w, h);
+        EXPECT_FALSE(shows(buf, "Saved to")) << w;
+        EXPECT_TRUE(shows(buf, "could not save config: renaming")) << w;
+        EXPECT_EQ(style_of(buf, "could not save config"), style::fg(palette::RED)) << w;
+        EXPECT_TRUE(shows(buf, "Space toggle   Esc back")) << w;
+    }
+    // The next save that works says where again.
+    std::filesystem::remove_all(Config::path());
+    a.handle_key(Key::character(U' '));
+    EXPECT_TRUE(shows(render(a, 80, 24), "Saved to " + config_path()));
+}
+
 TEST_F(Boxes, HelpShowsEveryLineWhenTheTerminalIsTallEnough) {
     const TuiApp a = app(Screen::Help);
     ASSERT_EQ(profile_path(), dir_.string() + "/data/tessary/profile.json");

@@ -245,8 +245,8 @@ void outcome_card(kit::Ui& ui, const GuiApp& app, float e, OutcomeAction& action
         kit::label(ui, fmt::format("• {}", reason), kit::body(RED), true);
     }
     // The drill is recorded in memory only: the learner must see it here.
-    if (app.tutor.notice) {
-        kit::label(ui, *app.tutor.notice, kit::body(RED), true);
+    if (o.save_notice) {
+        kit::label(ui, *o.save_notice, kit::body(RED), true);
     }
     kit::gap(8.0f);
     missed_row(ui, o);

@@ -365,22 +365,32 @@ Step parse(std::string_view s, bool final) {
 
 void Decoder::feed(std::string_view bytes) {
     held.append(bytes);
-    while (!held.empty()) {
-        Step step = parse(held, false);
+    std::size_t at = 0;
+    while (at < held.size()) {
+        // Only the first MAX_HELD bytes count, however the input was split: a
+        // sequence that would not end within them is taken as it stands, and
+        // what follows its start is read again as keys.
+        const std::string_view window = std::string_view(held).substr(at, MAX_HELD);
+        Step step = parse(window, false);
         if (step.consumed == 0) {
-            return;
+            if (window.size() < MAX_HELD) {
+                break;
+            }
+            step = parse(window, true);
         }
         ready.push_back(step.event);
-        held.erase(0, step.consumed);
+        at += step.consumed;
     }
+    held.erase(0, at);
 }
 
 void Decoder::flush() {
-    while (!held.empty()) {
-        Step step = parse(held, true);
+    for (std::size_t at = 0; at < held.size();) {
+        Step step = parse(std::string_view(held).substr(at), true);
         ready.push_back(step.event);
-        held.erase(0, step.consumed);
+        at += step.consumed;
     }
+    held.clear();
 }
 
 std::optional<Event> Decoder::next() {

@@ -14,7 +14,8 @@
 // A lone Esc and an unfinished sequence are held: the caller waits ESC_WAIT
 // for more bytes and then calls flush(), which takes the held bytes as they
 // stand (a lone Esc is the Esc key; Esc followed by the start of a sequence is
-// Alt with that key).
+// Alt with that key). No more than MAX_HELD bytes are held: a sequence still
+// unfinished by then is no real one and is taken as it stands at once.
 #pragma once
 
 #include <chrono>
@@ -28,6 +29,8 @@
 namespace tessary::term {
 
 constexpr std::chrono::milliseconds ESC_WAIT{25};
+// Far longer than any sequence a terminal sends for a key or a report.
+constexpr std::size_t MAX_HELD = 128;
 
 struct Decoder {
     std::string held;        // bytes that may still grow into a longer sequence

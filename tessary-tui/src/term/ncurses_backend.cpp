@@ -83,21 +83,43 @@ void append_cap(const char* name) {
     std::_Exit(101);
 }
 
-extern "C" void on_crash(int sig) {
+// Only async-signal-safe calls: the restore writes and sets the terminal,
+// and the signal, raised again with its default action, ends the program as
+// it would have without us (status, core dump).
+extern "C" void on_fatal_signal(int sig) {
     emergency_restore();
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
 
+void arm(int sig) {
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) {
+        return; // an ignored signal (nohup, a closed pipe let be) ends nothing
+    }
+    struct sigaction sa {};
+    sa.sa_handler = on_fatal_signal;
+    sigfillset(&sa.sa_mask); // no second handler between the restore and the end
+    sa.sa_flags = SA_RESETHAND;
+    sigaction(sig, &sa, nullptr);
+}
+
 void install_handlers() {
     std::set_terminate(on_terminate);
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
-        struct sigaction sa {};
-        sa.sa_handler = on_crash;
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESETHAND;
-        sigaction(sig, &sa, nullptr);
+    // Every signal whose default action ends the program.
+    for (int sig :
+         {SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV,
+          SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS}) {
+        arm(sig);
     }
+#ifdef __linux__
+    for (int sig : {SIGSTKFLT, SIGIO, SIGPWR}) {
+        arm(sig);
+    }
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) {
+        arm(sig);
+    }
+#endif
 }
 
 std::string_view codeset() {
@@ -198,11 +220,11 @@ void emergency_restore() {
         return;
     }
     hook.armed = 0;
-    ::tcsetattr(hook.in_fd, TCSANOW, &hook.saved);
     if (hook.reset_len > 0) {
         ssize_t ignored = ::write(hook.out_fd, hook.reset, hook.reset_len);
         (void)ignored;
     }
+    ::tcsetattr(hook.in_fd, TCSANOW, &hook.saved);
 }
 
 std::variant<std::unique_ptr<NcursesBackend>, IoError> NcursesBackend::open() {
@@ -228,6 +250,11 @@ std::variant<std::unique_ptr<NcursesBackend>, IoError> NcursesBackend::open() {
             return IoError{"the terminfo database could not be found"};
         }
         return IoError{fmt::format("unknown terminal type \"{}\"", term)};
+    }
+    // Without cursor addressing (a dumb terminal) every row would run into one line.
+    if (capability("cup") == nullptr) {
+        del_curterm(cur_term);
+        return IoError{fmt::format("the terminal type \"{}\" cannot move the cursor", term)};
     }
     hook.in_fd = b->in_fd_;
     hook.out_fd = b->out_fd_;

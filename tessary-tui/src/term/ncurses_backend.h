@@ -19,11 +19,12 @@ class NcursesBackend final : public Backend {
   public:
     // Sets the terminal up on standard input and output: the environment's
     // locale (C.UTF-8 in place of plain ASCII), the glyphs that the locale and
-    // the terminal type can show (glyphs.h), the terminal type from
-    // TERM (an unknown type is an error), raw mode without echo, the
-    // alternate screen, a hidden cursor and the colours (none when NO_COLOR
-    // is set and not empty). Also arms the fatal-error handlers that put the
-    // terminal back if the program dies. On failure nothing stays changed.
+    // the terminal type can show (glyphs.h), the terminal type from TERM (an
+    // unknown type, or one that cannot move the cursor, is an error), raw mode
+    // without echo, the alternate screen, a hidden cursor and the colours
+    // (none when NO_COLOR is set and not empty). Also arms the handlers that
+    // put the terminal back if the program dies: of std::terminate and of
+    // every signal that would end it. On failure nothing stays changed.
     static std::variant<std::unique_ptr<NcursesBackend>, IoError> open();
 
     NcursesBackend(const NcursesBackend&) = delete;

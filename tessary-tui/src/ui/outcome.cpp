@@ -46,7 +46,16 @@ void draw_outcome(Buffer& buf, const Rect& area, const TuiApp& app) {
     const ActiveDrill& d = *app.tutor.drill;
     const Unit& unit = curriculum::STAGES[d.stage].units[d.unit];
 
-    const Rect box = centred(area, std::min(area.width, 72), 15);
+    // A failed save of this drill is told here too, below the reasons; the box
+    // grows by its rows where the terminal has them.
+    Paragraph notice;
+    notice.wrap = Wrap::Trimmed;
+    if (o.save_notice) {
+        notice.lines.push_back(Line(*o.save_notice, style::fg(palette::RED)));
+    }
+    const int width = std::min(area.width, 72);
+    const int notice_rows = notice.rows(width - 6);
+    const Rect box = centred(area, width, 15 + notice_rows);
     buf.clear(box);
     Block block = panel(o.passed ? fmt::format("{} passed", step_name(o.step))
                                  : fmt::format("{} — not yet", step_name(o.step)));
@@ -90,7 +99,10 @@ void draw_outcome(Buffer& buf, const Rect& area, const TuiApp& app) {
     for (const std::string& reason : o.reasons) {
         reasons.lines.push_back(Line({Span{"• ", style::fg(palette::RED)}, Span{reason, {}}}));
     }
-    reasons.render(buf, inset(bands[2]));
+    const Rect told = inset(bands[2]);
+    const int kept = std::min(told.height, notice_rows);
+    reasons.render(buf, Rect{told.x, told.y, told.width, told.height - kept});
+    notice.render(buf, Rect{told.x, told.bottom() - kept, told.width, kept});
 
     Paragraph missed;
     missed.wrap = Wrap::Trimmed;

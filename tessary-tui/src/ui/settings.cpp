@@ -57,8 +57,12 @@ void draw_settings(Buffer& buf, const Rect& area, const TuiApp& app) {
         p.lines.push_back(Line(fmt::format("     {}", o.description), style::fg(palette::GREY)));
     }
     p.lines.emplace_back();
-    p.lines.push_back(
-        Line(fmt::format("Saved to {}", path_text(Config::path())), style::fg(palette::GREY)));
+    if (app.config_notice) {
+        p.lines.push_back(Line(*app.config_notice, style::fg(palette::RED)));
+    } else {
+        p.lines.push_back(
+            Line(fmt::format("Saved to {}", path_text(Config::path())), style::fg(palette::GREY)));
+    }
     p.lines.emplace_back();
     p.lines.push_back(Line({
         Span{"Space", style::fg(palette::YELLOW, BOLD)},
