@@ -8,6 +8,7 @@
 
 #include "curriculum.h"
 #include "kit/fonts.h"
+#include "standing.h"
 #include "utf8.h"
 #include "views/celebrate.h"
 #include "views/overlays.h"
@@ -180,11 +181,12 @@ void overview_frame(kit::Ui& ui, GuiApp& app) {
     const float width = gui::side_panel_width(ImGui::GetMainViewport()->WorkSize.x);
     gui::LessonsReport lessons;
     gui::begin_side_panel(ui, "lessons", width, gui::CARD_FILL, 18.0f);
-    gui::lessons_panel(ui, app, lessons);
+    const CourseStanding course = standing::course(app.tutor);
+    gui::lessons_panel(ui, app, course, lessons);
     gui::end_side_panel();
     bool start = false;
     gui::begin_central_panel(ui, gui::PANEL_FILL, 28.0f, 28.0f, width);
-    gui::unit_page(ui, app, start);
+    gui::unit_page(ui, app, course, start);
     gui::end_central_panel();
     if (lessons.clicked) {
         app.selection = *lessons.clicked;
@@ -202,8 +204,8 @@ void intro_frame(kit::Ui& ui, GuiApp& app) {
         return;
     }
     gui::IntroReport report;
-    gui::draw_backdrop(ui, 170);
-    gui::show_card(ui, "intro", ImVec2(0.0f, -20.0f), 1.0f, 640.0f,
+    gui::draw_backdrop(ui, gui::CARD_BACKDROP);
+    gui::show_card(ui, "intro", gui::INTRO_OFFSET, 1.0f, gui::INTRO_WIDTH,
                    [&] { gui::intro_card(ui, app, report); });
     if (report.begin) {
         app.screen = Screen::Typing;
@@ -224,9 +226,9 @@ void outcome_frame(kit::Ui& ui, GuiApp& app) {
     }
     const float e = gui::outcome_fade(ui.now, app.finished_at);
     gui::OutcomeAction action = gui::OutcomeAction::None;
-    gui::draw_backdrop(ui, 170);
-    gui::show_card(ui, "outcome", ImVec2(0.0f, 0.0f), std::clamp(0.6f + 0.4f * e, 0.0f, 1.0f),
-                   620.0f, [&] { gui::outcome_card(ui, app, e, action); });
+    gui::draw_backdrop(ui, gui::CARD_BACKDROP);
+    gui::show_card(ui, "outcome", ImVec2(0.0f, 0.0f), gui::outcome_opacity(e), gui::OUTCOME_WIDTH,
+                   [&] { gui::outcome_card(ui, app, e, action); });
     switch (action) {
     case gui::OutcomeAction::Retry:
         retry(app);

@@ -11,6 +11,7 @@
 #include "keyboard.h"
 #include "kit/paint.h"
 #include "scratch_home.h"
+#include "standing.h"
 #include "utf8.h"
 #include "views/overview.h"
 #include "views/palette.h"
@@ -49,7 +50,7 @@ class Overview : public ::testing::Test {
     kit::Repaint panel() {
         return h.frame(now += FRAME, [&](kit::Ui& ui) {
             gui::LessonsReport report;
-            gui::lessons_panel(ui, app, report);
+            gui::lessons_panel(ui, app, standing::course(app.tutor), report);
             if (report.clicked) {
                 seen.clicked = report.clicked;
             }
@@ -57,7 +58,9 @@ class Overview : public ::testing::Test {
         });
     }
     kit::Repaint page() {
-        return h.frame(now += FRAME, [&](kit::Ui& ui) { gui::unit_page(ui, app, page_start); });
+        return h.frame(now += FRAME, [&](kit::Ui& ui) {
+            gui::unit_page(ui, app, standing::course(app.tutor), page_start);
+        });
     }
 
     const Painted& text(std::string_view t) {

@@ -9,6 +9,7 @@
 #include "headless.h"
 #include "keyboard.h"
 #include "kit/colour.h"
+#include "kit/paint.h"
 #include "kit/recorder.h"
 #include "views/palette.h"
 #include "views/widgets.h"
@@ -386,6 +387,25 @@ TEST_F(WidgetsTest, UnitKeyChipsShowEightKeysAndTheFirstKeysFinger) {
     const std::vector<char32_t> plain = {U'j'};
     h.frame(0.0, [&](kit::Ui& ui) { gui::unit_key_chips(ui, plain); });
     EXPECT_NE(h.recorder.text("right index finger"), nullptr);
+}
+
+TEST_F(WidgetsTest, UnitKeyChipsEndAtTheChipsBottom) {
+    const std::vector<char32_t> keys = {U'F'};
+    float spacing = 0.0f;
+    h.frame(0.0, [&](kit::Ui& ui) {
+        spacing = ImGui::GetStyle().ItemSpacing.y;
+        gui::unit_key_chips(ui, keys);
+        kit::label(ui, "after", kit::body());
+    });
+    const Painted* after = h.recorder.text("after");
+    ASSERT_NE(after, nullptr);
+    float bottom = 0.0f;
+    for (const Painted& p : h.recorder.items) {
+        if (p.shape == Shape::Rect && p.colour == gui::AMBER) {
+            bottom = p.rect.Max.y;
+        }
+    }
+    EXPECT_EQ(after->rect.Min.y, bottom + spacing);
 }
 
 TEST_F(WidgetsTest, BigButtonIsAmberWithABlackStrongLabelAndClicks) {

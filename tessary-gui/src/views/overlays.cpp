@@ -47,28 +47,20 @@ float big_button_height(const kit::Ui& ui) {
 
 // The missed keys with their counts, wrapping onto a new line inside the card.
 void missed_row(kit::Ui& ui, const Outcome& o) {
-    const float lh = label_height(ui);
-    kit::Row row = kit::begin_row(std::max(MISSED_CHIP, lh));
-    kit::row_next(row, lh, true);
-    kit::label(ui, "Missed", kit::body(GREY));
+    kit::Row row = kit::begin_row(std::max(MISSED_CHIP, label_height(ui)), true);
+    kit::row_label(ui, row, "Missed", kit::body(GREY));
     if (o.missed.empty()) {
-        kit::row_next(row, lh, false);
-        kit::label(ui, "nothing. Flawless.", kit::body(GREEN));
+        kit::row_label(ui, row, "nothing. Flawless.", kit::body(GREEN));
         return;
     }
-    const float spacing = ImGui::GetStyle().ItemSpacing.x;
     for (const MissedKey& m : o.missed) {
         const std::string count = fmt::format("{}/{}", m.errors, m.hits);
-        const float w = spacing + MISSED_CHIP + spacing + kit::text_size(ui, count, kit::body()).x;
-        const bool fits =
-            ImGui::GetItemRectMax().x + w <= ImGui::GetCurrentWindow()->WorkRect.Max.x;
-        if (!fits) {
-            row = kit::begin_row(row.height);
-        }
-        kit::row_next(row, MISSED_CHIP, !fits);
+        // A key and its count stay together on a line.
+        const float w = MISSED_CHIP + ImGui::GetStyle().ItemSpacing.x +
+                        kit::text_size(ui, count, kit::body()).x;
+        kit::row_next(row, ImVec2(w, MISSED_CHIP));
         key_chip(ui, m.key, FADED_RED, BLACK, MISSED_CHIP);
-        kit::row_next(row, lh, false);
-        kit::label(ui, count, kit::body(GREY));
+        kit::row_label(ui, row, count, kit::body(GREY));
     }
 }
 
@@ -155,18 +147,16 @@ void intro_card(kit::Ui& ui, const GuiApp& app, IntroReport& report) {
     kit::label(ui, STEPS_TEXT, kit::body(GREY), true);
     kit::gap(12.0f);
 
-    const float lh = label_height(ui);
-    const kit::Row row = kit::begin_row(std::max(big_button_height(ui), plain_button_height(ui)));
-    kit::row_next(row, big_button_height(ui), true);
+    kit::Row row = kit::begin_row(std::max(big_button_height(ui), plain_button_height(ui)));
+    kit::row_next(row, big_button_height(ui));
     if (big_button(ui, "##begin", "Begin (Enter)")) {
         report.begin = true;
     }
-    kit::row_next(row, plain_button_height(ui), false);
+    kit::row_next(row, plain_button_height(ui));
     if (kit::button(ui, "##back", "Back", kit::body())) {
         report.back = true;
     }
-    kit::row_next(row, lh, false);
-    kit::label(ui, "or just start typing", kit::body(GREY));
+    kit::row_label(ui, row, "or just start typing", kit::body(GREY));
 }
 
 float outcome_fade(double now, double finished_at) {
@@ -252,16 +242,16 @@ void outcome_card(kit::Ui& ui, const GuiApp& app, float e, OutcomeAction& action
     missed_row(ui, o);
     kit::gap(14.0f);
 
-    const kit::Row row = kit::begin_row(std::max(big_button_height(ui), plain_button_height(ui)));
-    kit::row_next(row, big_button_height(ui), true);
+    kit::Row row = kit::begin_row(std::max(big_button_height(ui), plain_button_height(ui)));
+    kit::row_next(row, big_button_height(ui));
     if (big_button(ui, "##continue", continue_label(o))) {
         action = OutcomeAction::Continue;
     }
-    kit::row_next(row, plain_button_height(ui), false);
+    kit::row_next(row, plain_button_height(ui));
     if (kit::button(ui, "##retry", "Retry (r)", kit::body())) {
         action = OutcomeAction::Retry;
     }
-    kit::row_next(row, plain_button_height(ui), false);
+    kit::row_next(row, plain_button_height(ui));
     if (kit::button(ui, "##overview", "Overview (esc)", kit::body())) {
         action = OutcomeAction::Overview;
     }

@@ -14,6 +14,7 @@
 #include "curriculum.h"
 #include "keyboard.h"
 #include "kit/paint.h"
+#include "kit/row.h"
 #include "standing.h"
 #include "utf8.h"
 #include "views/palette.h"
@@ -59,56 +60,9 @@ kit::TextStyle italic(kit::Rgba colour) {
     return kit::TextStyle{16.0f, kit::Face::Italic, colour};
 }
 
-// Items side by side, each centred on the row's height as a horizontal row
-// places them; a wrapping row goes on to a new line where an item would pass
-// the right edge.
-struct Row {
-    float height = 0.0f;
-    bool wrap = false;
-    bool first = true;
-};
-
-// Moves to where the next item of width `w` goes; `right`: it ends at the
-// right edge of the row.
-void row_place(Row& row, float w, bool right) {
-    if (right) {
-        kit::place_right(w);
-    } else if (row.wrap) {
-        kit::wrap_next(w, row.first);
-    } else if (!row.first) {
-        ImGui::SameLine();
-    }
-    row.first = false;
-}
-
-template <class Draw> void row_centred(const Row& row, float h, Draw&& draw) {
-    ImGui::BeginGroup();
-    ImGui::GetCurrentWindow()->DC.CursorPos.y += std::floor(std::max(0.0f, row.height - h) * 0.5f);
-    draw();
-    ImGui::EndGroup();
-}
-
-template <class Draw> void row_item(Row& row, ImVec2 size, Draw&& draw, bool right = false) {
-    row_place(row, size.x, right);
-    row_centred(row, size.y, draw);
-}
-
-void row_label(kit::Ui& ui, Row& row, std::string_view text, const kit::TextStyle& style,
-               bool right = false) {
-    row_item(
-        row, kit::text_size(ui, text, style), [&] { kit::label(ui, text, style); }, right);
-}
-
-// Text that wraps in the room left of a row that does not wrap.
-void row_paragraph(kit::Ui& ui, Row& row, std::string_view text, const kit::TextStyle& style) {
-    row_place(row, 0.0f, false);
-    const float room = std::max(1.0f, ImGui::GetContentRegionAvail().x);
-    row_centred(row, kit::text_size(ui, text, style, room).y,
-                [&] { kit::label(ui, text, style, true); });
-}
-
-void row_chip(kit::Ui& ui, Row& row, char32_t c, kit::Rgba fill, kit::Rgba text, float side) {
-    row_item(row, ImVec2(side, side), [&] { key_chip(ui, c, fill, text, side); });
+void row_chip(kit::Ui& ui, kit::Row& row, char32_t c, kit::Rgba fill, kit::Rgba text, float side) {
+    kit::row_next(row, ImVec2(side, side));
+    key_chip(ui, c, fill, text, side);
 }
 
 const ImVec4 PILL_MARGIN(8, 3, 8, 3);
@@ -119,13 +73,12 @@ ImVec2 pill_size(const kit::Ui& ui, std::string_view text) {
 }
 
 // A word on a tinted, rounded ground in its own colour.
-void row_pill(kit::Ui& ui, Row& row, std::string_view text, kit::Rgba colour) {
-    row_item(row, pill_size(ui, text), [&] {
-        const kit::FrameStyle frame{kit::at_opacity(colour, 0.25f), {}, 0.0f, 6.0f, PILL_MARGIN};
-        kit::begin_frame(ui, frame);
-        kit::label(ui, text, kit::strong(16, colour));
-        kit::end_frame(ui, frame);
-    });
+void row_pill(kit::Ui& ui, kit::Row& row, std::string_view text, kit::Rgba colour) {
+    kit::row_next(row, pill_size(ui, text));
+    const kit::FrameStyle frame{kit::at_opacity(colour, 0.25f), {}, 0.0f, 6.0f, PILL_MARGIN};
+    kit::begin_frame(ui, frame);
+    kit::label(ui, text, kit::strong(16, colour));
+    kit::end_frame(ui, frame);
 }
 
 std::size_t total_units() {
@@ -200,9 +153,9 @@ void stage_card(kit::Ui& ui, std::size_t s, const StageStanding& standing, const
     const std::string title = fmt::format("{} {}", l.stage_icon, stage.title);
     const kit::TextStyle title_style = kit::strong(18, l.colour);
     const std::string counter = fmt::format("{}/{}", standing.completed, stage.units.size());
-    Row head{std::max(kit::text_size(ui, title, title_style).y, 16.0f)};
-    row_label(ui, head, title, title_style);
-    row_label(ui, head, counter, kit::body(GREY), true);
+    kit::Row head = kit::begin_row(std::max(kit::text_size(ui, title, title_style).y, 16.0f));
+    kit::row_label(ui, head, title, title_style);
+    kit::row_label(ui, head, counter, kit::body(GREY), true);
 
     if (completed) {
         kit::label(ui, fmt::format("★ {} badge", stage.badge), italic(GREEN));
@@ -280,23 +233,24 @@ bool unit_card(kit::Ui& ui, const GuiApp& app, UnitIndex at, const UnitStanding&
 
     kit::label(ui, fmt::format("{} › {}", stage.title, unit.title), kit::body(GREY));
     const kit::TextStyle title_style = kit::strong(26);
-    Row title{std::max(kit::text_size(ui, unit.title, title_style).y, pill_size(ui, l.word).y)};
-    row_label(ui, title, unit.title, title_style);
+    kit::Row title = kit::begin_row(
+        std::max(kit::text_size(ui, unit.title, title_style).y, pill_size(ui, l.word).y));
+    kit::row_label(ui, title, unit.title, title_style);
     row_pill(ui, title, l.word, l.colour);
 
     kit::gap(6);
     kit::label(ui, unit.intro, kit::body(), true);
     kit::gap(12);
     if (!new_keys.empty()) {
-        Row row{40.0f};
-        row_label(ui, row, "New", kit::body(GREY));
+        kit::Row row = kit::begin_row(40.0f);
+        kit::row_label(ui, row, "New", kit::body(GREY));
         for (char32_t c : new_keys) {
             row_chip(ui, row, c, AMBER, BLACK, 40.0f);
         }
     }
     if (!known.empty()) {
-        Row row{26.0f, true};
-        row_label(ui, row, "Known", kit::body(GREY));
+        kit::Row row = kit::begin_row(26.0f, true);
+        kit::row_label(ui, row, "Known", kit::body(GREY));
         for (char32_t c : known) {
             row_chip(ui, row, c, KEY_GREY, TEXT, 26.0f);
         }
@@ -306,20 +260,20 @@ bool unit_card(kit::Ui& ui, const GuiApp& app, UnitIndex at, const UnitStanding&
     const kit::TextStyle start_style = kit::strong(18, BLACK);
     const kit::ButtonLook start_look{AMBER, 10.0f, ImVec2(150, 44)};
     const std::string_view start_text = "Start (Enter)";
-    Row row{start_look.min_size.y};
-    bool start = false;
-    row_item(row, ImVec2(std::max(150.0f, button_width(ui, start_text, start_style)), 44.0f), [&] {
-        start = kit::button(ui, "##start", start_text, start_style, start_look, !locked);
-    });
+    kit::Row row = kit::begin_row(start_look.min_size.y);
+    kit::row_next(row, ImVec2(std::max(150.0f, button_width(ui, start_text, start_style)), 44.0f));
+    const bool start = kit::button(ui, "##start", start_text, start_style, start_look, !locked);
     if (standing.records.attempts > 0) {
-        row_paragraph(ui, row,
-                      fmt::format("Best {:.0f} wpm · {} attempts",
-                                  standing.records.best.value_or(0.0), standing.records.attempts),
-                      kit::body(GREY));
+        kit::row_paragraph(ui, row,
+                           fmt::format("Best {:.0f} wpm · {} attempts",
+                                       standing.records.best.value_or(0.0),
+                                       standing.records.attempts),
+                           kit::body(GREY));
     }
     if (locked) {
-        row_paragraph(ui, row, "Finish the unit before this one, or allow skipping in Settings.",
-                      kit::body(GREY));
+        kit::row_paragraph(ui, row,
+                           "Finish the unit before this one, or allow skipping in Settings.",
+                           kit::body(GREY));
     }
     if (app.tutor.notice) {
         kit::label(ui, *app.tutor.notice, kit::body(RED), true);
@@ -340,28 +294,35 @@ std::string next_reward(const Profile& profile, std::size_t d) {
 void progress_card(kit::Ui& ui, const CourseStanding& course, const Tutor& tutor) {
     const Profile& profile = tutor.profile;
     const std::size_t total = total_units();
-    Row summary{16.0f};
-    row_label(ui, summary, fmt::format("{} of {} units", course.completed, total), kit::strong(16));
-    row_label(ui, summary, fmt::format("· {} drills", profile.sessions.size()), kit::body(GREY));
+    kit::Row summary = kit::begin_row(16.0f);
+    kit::row_label(ui, summary, fmt::format("{} of {} units", course.completed, total),
+                   kit::strong(16));
+    kit::row_label(ui, summary, fmt::format("· {} drills", profile.sessions.size()),
+                   kit::body(GREY));
     if (const std::optional<double> recent = profile.recent_wpm(10)) {
-        row_label(ui, summary, fmt::format("· recent {:.0f} wpm", *recent), kit::body(GREY));
+        kit::row_label(ui, summary, fmt::format("· recent {:.0f} wpm", *recent), kit::body(GREY));
     }
     progress_bar(
         ui, GREEN,
         total == 0 ? 0.0f : static_cast<float>(course.completed) / static_cast<float>(total), 6.0f);
 
     kit::gap(6);
-    Row badges{pill_size(ui, "★").y, true};
-    row_label(ui, badges, "Badges", kit::body(GREY));
-    bool any = false;
+    std::vector<std::string> earned;
     for (const Stage& stage : curriculum::STAGES) {
         if (profile.has_badge(stage.id)) {
-            row_pill(ui, badges, fmt::format("★ {}", stage.badge), GREEN);
-            any = true;
+            earned.push_back(fmt::format("★ {}", stage.badge));
         }
     }
-    if (!any) {
-        row_label(ui, badges, "none yet", kit::body(GREY));
+    // As high as a badge once there is one, as a line of text before.
+    const kit::TextStyle grey = kit::body(GREY);
+    kit::Row badges = kit::begin_row(
+        earned.empty() ? kit::text_size(ui, "Badges", grey).y : pill_size(ui, "★").y, true);
+    kit::row_label(ui, badges, "Badges", grey);
+    for (const std::string& badge : earned) {
+        row_pill(ui, badges, badge, GREEN);
+    }
+    if (earned.empty()) {
+        kit::row_label(ui, badges, "none yet", grey);
     }
 
     if (course.frontier) {
@@ -370,11 +331,11 @@ void progress_card(kit::Ui& ui, const CourseStanding& course, const Tutor& tutor
 
     const std::vector<WeakKey> weak = profile.weak_keys(6, 5);
     if (!weak.empty()) {
-        Row row{26.0f};
-        row_label(ui, row, "Weak keys", kit::body(GREY));
+        kit::Row row = kit::begin_row(26.0f);
+        kit::row_label(ui, row, "Weak keys", kit::body(GREY));
         for (const WeakKey& k : weak) {
             row_chip(ui, row, k.key, WEAK_RED, BLACK, 26.0f);
-            row_label(ui, row, fmt::format("{:.0f}%", k.miss_rate * 100.0), kit::body(GREY));
+            kit::row_label(ui, row, fmt::format("{:.0f}%", k.miss_rate * 100.0), kit::body(GREY));
         }
     }
 }
@@ -400,12 +361,12 @@ void keyboard_preview(kit::Ui& ui, const GuiApp& app, std::span<const char32_t> 
 
 } // namespace
 
-void lessons_panel(kit::Ui& ui, const GuiApp& app, LessonsReport& report) {
+void lessons_panel(kit::Ui& ui, const GuiApp& app, const CourseStanding& course,
+                   LessonsReport& report) {
     report = LessonsReport{};
     kit::label(ui, "Tessary", kit::strong(30, AMBER));
     kit::label(ui, "one key at a time", kit::body(GREY));
     kit::gap(10);
-    const CourseStanding course = standing::course(app.tutor);
     ImGui::BeginChild("stages", ImVec2(0, 0), false);
     for (std::size_t s = 0; s < curriculum::STAGES.size(); ++s) {
         const StageStanding& stage = course.stages[s];
@@ -421,10 +382,9 @@ void lessons_panel(kit::Ui& ui, const GuiApp& app, LessonsReport& report) {
     ImGui::EndChild();
 }
 
-void unit_page(kit::Ui& ui, GuiApp& app, bool& start) {
+void unit_page(kit::Ui& ui, GuiApp& app, const CourseStanding& course, bool& start) {
     top_buttons(ui, app.screen, app.settings_open);
     kit::gap(6);
-    const CourseStanding course = standing::course(app.tutor);
     const UnitIndex at = app.selection;
     const Unit& unit = curriculum::STAGES[at.stage].units[at.unit];
     const std::vector<char32_t> new_keys = utf8::decode(unit.keys);

@@ -5,6 +5,7 @@
 
 #include "app.h"
 #include "kit/ui.h"
+#include "standing.h"
 
 namespace tessary::gui {
 
@@ -14,10 +15,13 @@ struct LessonsReport {
     bool start = false;
 };
 
+// Both are drawn from the course standing of `app.tutor`, read once per frame.
+
 // Drawn inside the side panel "lessons".
-void lessons_panel(kit::Ui& ui, const GuiApp& app, LessonsReport& report);
+void lessons_panel(kit::Ui& ui, const GuiApp& app, const CourseStanding& course,
+                   LessonsReport& report);
 // Drawn inside the central panel; its top buttons change `app.screen` and
 // `app.settings_open` themselves. Requests a repaint after 1/30 s.
-void unit_page(kit::Ui& ui, GuiApp& app, bool& start);
+void unit_page(kit::Ui& ui, GuiApp& app, const CourseStanding& course, bool& start);
 
 } // namespace tessary::gui

@@ -288,8 +288,8 @@ void next_key_prompt(kit::Ui& ui, const ActiveDrill& drill) {
     const float blank =
         std::round(std::max(ImGui::GetContentRegionAvail().x - 360.0f, 0.0f) * 0.5f * 32.0f) /
         32.0f;
-    const kit::Row row = kit::begin_row(more ? std::max(CHIP, label_height) : label_height);
-    kit::row_next(row, label_height, true);
+    kit::Row row = kit::begin_row(more ? std::max(CHIP, label_height) : label_height);
+    kit::row_next(row, label_height);
     ImGui::GetCurrentWindow()->DC.CursorPos.x += blank;
     if (!more) {
         kit::label(ui, "Done", grey);
@@ -297,15 +297,14 @@ void next_key_prompt(kit::Ui& ui, const ActiveDrill& drill) {
     }
     kit::label(ui, s.started ? "Next" : "Start typing when ready. Next", grey);
     const char32_t next = s.target[s.typed.size()];
-    kit::row_next(row, CHIP, false);
+    kit::row_next(row, CHIP);
     key_chip(ui, next, AMBER, BLACK, CHIP);
     if (const auto finger = keyboard::lookup(next)) {
-        kit::row_next(row, label_height, false);
         std::string name(keyboard::finger_name(finger->first));
         if (finger->second) {
             name += " with shift";
         }
-        kit::label(ui, name, grey);
+        kit::row_label(ui, row, name, grey);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "keyboard.h"
 #include "kit/paint.h"
+#include "kit/row.h"
 #include "utf8.h"
 #include "views/palette.h"
 
@@ -209,18 +210,10 @@ void progress_bar(kit::Ui& ui, kit::Rgba colour, float fraction, float height) {
 
 void unit_key_chips(kit::Ui& ui, std::span<const char32_t> keys) {
     constexpr float side = 44.0f;
-    const float top = ImGui::GetCursorScreenPos().y;
-    // Labels sit on the middle of the chips' row.
-    const auto centred_label = [&](std::string_view text) {
-        const ImVec2 size = kit::text_size(ui, text, kit::body());
-        ImGui::SetCursorScreenPos(
-            ImVec2(ImGui::GetCursorScreenPos().x, top + std::max(0.0f, (side - size.y) * 0.5f)));
-        kit::label(ui, text, kit::body(GREY));
-    };
-    centred_label("New");
+    kit::Row row = kit::begin_row(side);
+    kit::row_label(ui, row, "New", kit::body(GREY));
     for (std::size_t i = 0; i < std::min<std::size_t>(8, keys.size()); ++i) {
-        ImGui::SameLine();
-        ImGui::SetCursorScreenPos(ImVec2(ImGui::GetCursorScreenPos().x, top));
+        kit::row_next(row, side);
         key_chip(ui, keys[i], AMBER, BLACK, side);
     }
     if (keys.empty()) {
@@ -231,8 +224,7 @@ void unit_key_chips(kit::Ui& ui, std::span<const char32_t> keys) {
         if (found->second) {
             line += ", with shift";
         }
-        ImGui::SameLine();
-        centred_label(line);
+        kit::row_label(ui, row, line, kit::body(GREY));
     }
 }
 
