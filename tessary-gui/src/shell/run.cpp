@@ -81,6 +81,9 @@ struct Shell {
     kit::Animations anim;
     kit::Ui ui; // kept from frame to frame: it pools the frames' splitters
     Pacing pacing;
+    // What the last frame showed: none before the first.
+    std::optional<Screen> shown;
+    bool settings_shown = false;
 };
 
 // One frame: the input, the application's logic and drawing, the swap.
@@ -103,7 +106,16 @@ kit::Repaint draw_frame(Shell& s, GuiApp& app) {
     s.anim.begin_frame();
     app.logic(s.input.frame);
     s.input.frame.events.clear();
+    // The toolkit sizes tables and auto-fitting windows by what the frame
+    // before held: a screen or the settings window shown for the first time
+    // is drawn once more, even where it asks for no repaint.
+    const bool first_showing = s.shown != app.screen || s.settings_shown != app.settings_open;
+    s.shown = app.screen;
+    s.settings_shown = app.settings_open;
     app.ui(ui);
+    if (first_showing) {
+        repaint.now();
+    }
     ui.repaint = nullptr;
     if (s.anim.moving()) {
         repaint.now();
@@ -145,8 +157,8 @@ void wait_until(Shell& s, std::optional<double> at) {
     }
 }
 
-int loop(Shell& s) {
-    GuiApp app = GuiApp::create();
+int loop(Shell& s, const std::function<GuiApp()>& make_app) {
+    GuiApp app = make_app();
     // Start-up freed more than it keeps (font files, fontconfig's lists):
     // hand the pages back.
     malloc_trim(0);
@@ -170,6 +182,10 @@ int loop(Shell& s) {
 } // namespace
 
 int run() {
+    return run([] { return GuiApp::create(); });
+}
+
+int run(const std::function<GuiApp()>& make_app) {
     install_x11_handlers();
     Window window = open_window();
     if (!window.handle) {
@@ -186,7 +202,7 @@ int run() {
         s.pacing.frame_interval = frame_interval_of(mode->refreshRate);
     }
     s.fonts = set_up_toolkit(window.handle, s.input);
-    const int status = loop(s);
+    const int status = loop(s, make_app);
     tear_down_toolkit();
     close_window(window);
     return status;

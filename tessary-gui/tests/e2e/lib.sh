@@ -9,7 +9,9 @@
 #   pixel_at X Y               "R G B" of the window's pixel
 #   wait_pixel X Y "R G B"     until the pixel has that colour
 #   wait_pixel_not X Y "R G B" until it has another
-#   colour_count "R G B"       how many pixels have exactly that colour
+#   colour_count "R G B" [X Y W H]
+#                              how many pixels (of the rectangle) have exactly that colour
+#   flat X Y W H "R G B"       whether the rectangle is all that colour
 #   screenshot NAME            the window as NAME.png (kept in $E2E_SHOTS if set)
 #   press KEY...               key presses as xdotool names them (Return, shift+a)
 #   type_text TEXT             types TEXT
@@ -17,6 +19,7 @@
 #   close_window               asks the window to close, as a window manager does
 #   expect_exit STATUS WHEN    until the program ends; fails unless with STATUS
 #   frames_in SECS             how many frames the window shows in SECS seconds
+#   write_profile N            a learner's profile.json of N drills in DATA_FOLDER
 BIN=$(realpath "$1")
 XHELPER=$(realpath "$2")
 SKIP=77
@@ -36,6 +39,7 @@ fi
 WORK=$(mktemp -d)
 export HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/data"
 mkdir -p "$HOME" "$WORK/cwd"
+DATA_FOLDER="$XDG_DATA_HOME/tessary"
 XVFB_PID=
 APP_PID=
 cleanup() {
@@ -109,8 +113,10 @@ wait_pixel_not() {
 
 colour_count() {
   # shellcheck disable=SC2086
-  "$XHELPER" count "$WIN" $1
+  "$XHELPER" count "$WIN" $1 "${@:2}"
 }
+
+flat() { [ "$(colour_count "$5" "$1" "$2" "$3" "$4")" = $(($3 * $4)) ]; }
 
 screenshot() {
   local dir=${E2E_SHOTS:-$WORK}
@@ -138,4 +144,35 @@ expect_exit() {
   local status
   status=$(cat "$WORK/status")
   [ "$status" = "$1" ] || fail "exit status $status $2, not $1"
+}
+
+# A learner of the home row: N drills over the first six units, three a
+# day, speeds rising with noise, two keys often missed; five units done.
+write_profile() {
+  mkdir -p "$DATA_FOLDER"
+  awk -v n="$1" 'BEGIN {
+    srand(7)
+    split("fj d k s l a", units, " ")
+    split("meet blend words checkpoint", steps, " ")
+    printf "{\n  \"sessions\": [\n"
+    for (i = 0; i < n; i++) {
+      wpm = 12 + 30 * i / n + 6 * rand()
+      acc = 88 + 11 * rand()
+      printf "    {\"unit\": \"%s\", \"step\": \"%s\", \"wpm\": %.2f, \"raw_wpm\": %.2f, ",
+        units[1 + int(i * 6 / n)], steps[1 + i % 4], wpm, wpm + 2
+      printf "\"accuracy\": %.2f, \"errors\": %d, \"chars\": 120, \"secs\": %.2f, ",
+        acc, int((100 - acc) * 1.2), 1440 / wpm
+      printf "\"passed\": %s, \"timestamp\": %d}%s\n", (acc >= 92 ? "true" : "false"),
+        1767225600 + i * 86400 / 3, (i < n - 1 ? "," : "")
+    }
+    printf "  ],\n  \"keys\": {\n"
+    nk = split(" |;|a|d|f|j|k|l|s", keys, "|")
+    for (k = 1; k <= nk; k++) {
+      hits = 400 + 37 * k
+      errors = (keys[k] == "s" || keys[k] == ";") ? int(hits * 0.14) : int(hits * 0.02 * (k % 3))
+      printf "%s    \"%s\": {\"hits\": %d, \"errors\": %d, \"latency_ms\": %.1f, \"samples\": %d}",
+        (k > 1 ? ",\n" : ""), keys[k], hits, errors, 180 + 25 * (k % 4), hits - errors
+    }
+    printf "\n  },\n  \"completed_units\": [\"fj\", \"d\", \"k\", \"s\", \"l\"],\n  \"badges\": []\n}\n"
+  }' >"$DATA_FOLDER/profile.json"
 }

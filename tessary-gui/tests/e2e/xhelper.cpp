@@ -3,7 +3,9 @@
 //   xhelper find TITLE          prints the id of the shown window titled TITLE
 //   xhelper close ID            asks the window to close (WM_DELETE_WINDOW)
 //   xhelper pixel ID X Y        prints the window's pixel at (X, Y) as "R G B"
-//   xhelper count ID R G B      prints how many of the window's pixels are exactly R G B
+//   xhelper count ID R G B [X Y W H]
+//                               prints how many of the window's pixels (or of the
+//                               W by H rectangle at X, Y) are exactly R G B
 //   xhelper shot ID FILE        writes the window's contents as a binary PPM
 //   xhelper frames ID SECS      prints how many frames the window showed in SECS seconds
 //   xhelper startup X Y R G B PROGRAM
@@ -23,6 +25,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -114,14 +117,25 @@ int pixel(Display* d, Window w, int x, int y) {
     return status;
 }
 
-int count(Display* d, Window w, const unsigned char want[3]) {
+struct Area {
+    int x = 0;
+    int y = 0;
+    int w = -1; // -1: the whole window
+    int h = -1;
+};
+
+int count(Display* d, Window w, const unsigned char want[3], Area area) {
     XImage* img = grab(d, w);
     if (!img) {
         return 1;
     }
+    const int x0 = std::max(0, area.x);
+    const int y0 = std::max(0, area.y);
+    const int x1 = area.w < 0 ? img->width : std::min(img->width, area.x + area.w);
+    const int y1 = area.h < 0 ? img->height : std::min(img->height, area.y + area.h);
     long n = 0;
-    for (int y = 0; y < img->height; ++y) {
-        for (int x = 0; x < img->width; ++x) {
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
             unsigned char c[3];
             rgb_at(img, x, y, c);
             n += std::memcmp(c, want, 3) == 0;
@@ -252,8 +266,9 @@ void colour_of(char** rgb, unsigned char out[3]) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: xhelper find TITLE | close ID | pixel ID X Y | count ID R G B | "
-                         "frames ID SECS | shot ID FILE | startup X Y R G B PROGRAM\n");
+    std::fprintf(stderr,
+                 "usage: xhelper find TITLE | close ID | pixel ID X Y | count ID R G B [X Y W H] | "
+                 "frames ID SECS | shot ID FILE | startup X Y R G B PROGRAM\n");
     return 2;
 }
 
@@ -290,10 +305,15 @@ int main(int argc, char** argv) {
             status = pixel(d, w, std::atoi(argv[3]), std::atoi(argv[4]));
         } else if (cmd == "frames" && argc == 4) {
             status = frames(d, w, std::atof(argv[3]));
-        } else if (cmd == "count" && argc == 6) {
+        } else if (cmd == "count" && (argc == 6 || argc == 10)) {
             unsigned char want[3];
             colour_of(argv + 3, want);
-            status = count(d, w, want);
+            Area area;
+            if (argc == 10) {
+                area = Area{std::atoi(argv[6]), std::atoi(argv[7]), std::atoi(argv[8]),
+                            std::atoi(argv[9])};
+            }
+            status = count(d, w, want, area);
         } else if (cmd == "shot" && argc == 4) {
             status = shot(d, w, argv[3]);
         } else {
