@@ -10,6 +10,7 @@
 #include "headless.h"
 #include "views/palette.h"
 #include "views/typing.h"
+#include "views/widgets.h"
 
 namespace tessary {
 namespace {
@@ -291,6 +292,12 @@ TEST(KeyboardKeySize, ShrinksToTheRoomLeftAndGoesBelow26) {
           Case{1064, 389, 90, 26.0f}, Case{1064, 388, 90, std::nullopt}}) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         EXPECT_EQ(gui::keyboard_key_size(c.w, c.h, c.block), c.key);
+    }
+    // Never wider than its room, at every width a window allows (844 at 900).
+    for (float w = 440.0f; w <= 1200.0f; w += 4.0f) {
+        if (const std::optional<float> k = gui::keyboard_key_size(w, 744, 90)) {
+            EXPECT_LE(gui::keyboard_width(*k), w + 0.01f) << w;
+        }
     }
 }
 

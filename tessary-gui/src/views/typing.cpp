@@ -97,7 +97,9 @@ TypingMetrics typing_metrics(const kit::Ui& ui, const Session& session, float wi
 }
 
 std::optional<float> keyboard_key_size(float width, float height, float block_height) {
-    float k = std::clamp((width - 40.0f) / 15.6f, 26.0f, 52.0f);
+    // The rule's size draws the keyboard wider than the panel from about 800
+    // to 860 points: it shrinks to fit there.
+    float k = fit_key_size(std::clamp((width - 40.0f) / 15.6f, 26.0f, 52.0f), width);
     const float room = (height - CHROME_HEIGHT) - block_height;
     if (KEYBOARD_ROWS_HEIGHT * k > room) {
         k = std::floor(room / KEYBOARD_ROWS_HEIGHT);
