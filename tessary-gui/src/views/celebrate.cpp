@@ -12,6 +12,7 @@
 #include "utf8.h"
 #include "views/overlays.h"
 #include "views/palette.h"
+#include "views/panels.h"
 #include "views/typing.h"
 #include "views/widgets.h"
 
@@ -36,12 +37,6 @@ constexpr float CHIP = 30.0f;
 
 float fraction(Rng& rng) {
     return static_cast<float>(rng.next_f64());
-}
-
-ImRect content_area() {
-    const ImGuiViewport* vp = ImGui::GetMainViewport();
-    return ImRect(vp->WorkPos,
-                  ImVec2(vp->WorkPos.x + vp->WorkSize.x, vp->WorkPos.y + vp->WorkSize.y));
 }
 
 void medallion(kit::Ui& ui, double now) {
@@ -193,7 +188,7 @@ bool celebration_card(kit::Ui& ui, float width, const Stage& stage, double now,
 
 void celebrate_frame(kit::Ui& ui, GuiApp& app, std::size_t stage) {
     typing_view(ui, app);
-    const ImRect area = content_area();
+    const ImRect area = work_area();
     const float elapsed = static_cast<float>(ui.now - app.celebration_started);
     spawn_confetti(app.confetti, app.rng, area, elapsed);
     move_confetti(app.confetti, area, ui.stable_dt);

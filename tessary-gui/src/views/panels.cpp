@@ -33,13 +33,13 @@ void begin_panel(kit::Ui& ui, const char* id, const ImRect& r, kit::Rgba fill, I
     dl->PopClipRect();
 }
 
+} // namespace
+
 ImRect work_area() {
     const ImGuiViewport* vp = ImGui::GetMainViewport();
     return ImRect(vp->WorkPos,
                   ImVec2(vp->WorkPos.x + vp->WorkSize.x, vp->WorkPos.y + vp->WorkSize.y));
 }
-
-} // namespace
 
 float side_panel_width(float available) {
     return std::clamp(available * 0.4f, 320.0f, 420.0f);

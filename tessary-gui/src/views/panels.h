@@ -3,10 +3,15 @@
 // stay above it.
 #pragma once
 
+#include <imgui_internal.h>
+
 #include "kit/colour.h"
 #include "kit/ui.h"
 
 namespace tessary::gui {
+
+// The window's area the screens lay out in, without the system's insets.
+ImRect work_area();
 
 // Width of the lessons panel for the window's available width: 0.4 of it,
 // kept within 320 … 420.
