@@ -52,13 +52,6 @@ void medallion(kit::Ui& ui, double now) {
     kit::paint_text(ui, dl, c, kit::Align::Center, "★", kit::sized(48.0f, STAR_BROWN));
 }
 
-// The big button's width, worked out as the button lays itself out, so that
-// it can be centred before it is added.
-float big_button_width(const kit::Ui& ui, std::string_view text) {
-    const float padding = ImGui::GetStyle().FramePadding.x * 2.0f;
-    return std::max(140.0f, kit::text_size(ui, text, kit::strong(17.0f)).x + padding);
-}
-
 } // namespace
 
 void spawn_confetti(std::vector<Particle>& confetti, Rng& rng, const ImRect& area, float elapsed) {

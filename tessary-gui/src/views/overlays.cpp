@@ -25,7 +25,6 @@ constexpr ImGuiWindowFlags CARD_FLAGS = ImGuiWindowFlags_NoDecoration | ImGuiWin
                                         ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoNav;
 constexpr float INTRO_KEY_SIZE = 34.0f;
 constexpr float INTRO_KEYBOARD_MIN_HEIGHT = 620.0f;
-constexpr float BIG_BUTTON_HEIGHT = 42.0f;
 constexpr float MISSED_CHIP = 28.0f;
 constexpr std::string_view STEPS_TEXT =
     "Meet the key, Blend, Real words, then Checkpoint. Each step needs 92% accuracy; the "
@@ -39,10 +38,6 @@ float label_height(const kit::Ui& ui) {
 
 float plain_button_height(const kit::Ui& ui) {
     return kit::button_height(label_height(ui));
-}
-
-float big_button_height(const kit::Ui& ui) {
-    return kit::button_height(kit::text_size(ui, "Ag", kit::strong(17.0f)).y, BIG_BUTTON_HEIGHT);
 }
 
 // The missed keys with their counts, wrapping onto a new line inside the card.
