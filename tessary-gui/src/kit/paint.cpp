@@ -261,14 +261,6 @@ void wrap_next(float w, bool first) {
     }
 }
 
-void place_right(float w) {
-    ImGuiWindow* window = ImGui::GetCurrentWindow();
-    const float x = window->WorkRect.Max.x - w;
-    ImGui::SameLine();
-    ImGui::SetCursorScreenPos(
-        ImVec2(std::max(x, ImGui::GetCursorScreenPos().x), ImGui::GetCursorScreenPos().y));
-}
-
 bool button(Ui& ui, const char* id, std::string_view text, const TextStyle& style,
             const ButtonLook& look, bool enabled) {
     const ImGuiStyle& s = ImGui::GetStyle();

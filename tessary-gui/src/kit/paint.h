@@ -85,10 +85,6 @@ ImRect end_frame(Ui& ui, const FrameStyle& style);
 // the item would pass the right edge. `first` starts the row.
 void wrap_next(float w, bool first);
 
-// Moves the cursor so that an item of width `w` ends at the right edge of
-// the available region, on the current line.
-void place_right(float w);
-
 struct ButtonLook {
     std::optional<Rgba> fill; // none: the theme's widget fills
     float rounding = 8.0f;

@@ -11,6 +11,7 @@
 #include "curriculum.h"
 #include "kit/column.h"
 #include "kit/paint.h"
+#include "kit/row.h"
 #include "mastery.h"
 #include "standing.h"
 #include "views/palette.h"
@@ -236,20 +237,14 @@ void stats_screen(kit::Ui& ui, const Tutor& tutor, bool& back) {
     const std::optional<double> median = profile.median_latency();
 
     // Header: the title, and Back at the right edge; both centred on the row.
-    const float row_top = ImGui::GetCursorScreenPos().y;
     const kit::TextStyle title = kit::strong(28.0f, AMBER);
     constexpr std::string_view BACK = "Back (esc)";
-    const ImVec2 padding = ImGui::GetStyle().FramePadding;
     const ImVec2 back_text = kit::text_size(ui, BACK, kit::body());
-    const ImVec2 back_size(back_text.x + padding.x * 2.0f, back_text.y + padding.y * 2.0f);
-    const float title_h = kit::text_size(ui, "Statistics", title).y;
-    const float row_h = std::max(title_h, back_size.y);
-    ImGui::SetCursorScreenPos(
-        ImVec2(ImGui::GetCursorScreenPos().x, row_top + (row_h - title_h) * 0.5f));
-    kit::label(ui, "Statistics", title);
-    kit::place_right(back_size.x);
-    ImGui::SetCursorScreenPos(
-        ImVec2(ImGui::GetCursorScreenPos().x, row_top + (row_h - back_size.y) * 0.5f));
+    const ImVec2 back_size(back_text.x + ImGui::GetStyle().FramePadding.x * 2.0f,
+                           kit::button_height(back_text.y));
+    kit::Row row = kit::begin_row(std::max(kit::text_size(ui, "Statistics", title).y, back_size.y));
+    kit::row_label(ui, row, "Statistics", title);
+    kit::row_next_right(row, back_size);
     if (kit::button(ui, "##back", BACK, kit::body())) {
         back = true;
     }
