@@ -8,6 +8,7 @@
 
 #include "curriculum.h"
 #include "kit/fonts.h"
+#include "kit/paint.h"
 #include "standing.h"
 #include "utf8.h"
 #include "views/celebrate.h"
@@ -263,7 +264,7 @@ void settings_window(kit::Ui& ui, GuiApp& app) {
     // The title bar is drawn in the heading style: the baked face nearest
     // the heading size, scaled to it while the window begins.
     constexpr float heading = 28.0f * kit::PIXELS_PER_POINT;
-    ImFont* title = ui.fonts ? ui.fonts->pick(kit::Face::Proportional, 28.0f) : ImGui::GetFont();
+    ImFont* title = kit::font_of(ui, kit::sized(28.0f));
     const float scale = title->Scale;
     title->Scale = scale * heading / title->FontSize;
     ImGui::PushFont(title);
@@ -271,7 +272,7 @@ void settings_window(kit::Ui& ui, GuiApp& app) {
         "Settings", &open,
         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
             ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
-    ImGui::PushFont(ui.fonts ? ui.fonts->pick(kit::Face::Proportional, 16.0f) : ImGui::GetFont());
+    ImGui::PushFont(kit::font_of(ui, kit::body()));
     if (shown) {
         gui::settings_contents(ui, app.tutor.config, changed);
     }

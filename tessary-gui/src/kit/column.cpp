@@ -29,7 +29,7 @@ void centred_label(Ui& ui, std::string_view text, const TextStyle& style) {
         label(ui, text, style);
         return;
     }
-    ImFont* font = ui.fonts ? ui.fonts->pick(style.face, style.size) : ImGui::GetFont();
+    ImFont* font = font_of(ui, style);
     const float scale = style.size * PIXELS_PER_POINT / font->FontSize;
     const char* p = text.data();
     const char* end = text.data() + text.size();

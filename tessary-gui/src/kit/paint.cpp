@@ -21,15 +21,15 @@ void note(Ui& ui, Painted p) {
     }
 }
 
-ImFont* font_of(const Ui& ui, const TextStyle& s) {
-    return ui.fonts ? ui.fonts->pick(s.face, s.size) : ImGui::GetFont();
-}
-
 const char* end_of(std::string_view t) {
     return t.data() + t.size();
 }
 
 } // namespace
+
+ImFont* font_of(const Ui& ui, const TextStyle& style) {
+    return ui.fonts ? ui.fonts->pick(style.face, style.size) : ImGui::GetFont();
+}
 
 Rgba text_colour(const TextStyle& style) {
     if (style.colour) {

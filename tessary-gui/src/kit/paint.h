@@ -36,6 +36,9 @@ inline TextStyle sized(float size, std::optional<Rgba> colour = std::nullopt) {
 }
 
 Rgba text_colour(const TextStyle& style);
+// The font a style is drawn in: the baked face nearest its size, or the
+// toolkit's own font where no faces are loaded.
+ImFont* font_of(const Ui& ui, const TextStyle& style);
 
 // Size of the laid-out text; wrap > 0 wraps at that width.
 ImVec2 text_size(const Ui& ui, std::string_view text, const TextStyle& style, float wrap = 0.0f);

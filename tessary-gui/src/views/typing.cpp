@@ -82,7 +82,7 @@ TypingMetrics typing_metrics(const kit::Ui& ui, const Session& session, float wi
     TypingMetrics m;
     m.font = kit::TextStyle{compact(width, height) ? 20.0f : 24.0f, kit::Face::Mono, TEXT};
     // The advance of the glyph itself: the characters are placed one by one.
-    ImFont* font = ui.fonts ? ui.fonts->pick(m.font.face, m.font.size) : ImGui::GetFont();
+    ImFont* font = kit::font_of(ui, m.font);
     const ImVec2 glyph =
         font->CalcTextSizeA(m.font.size * kit::PIXELS_PER_POINT, FLT_MAX, 0.0f, "m");
     m.char_width = glyph.x;
