@@ -261,13 +261,18 @@ void wrap_next(float w, bool first) {
     }
 }
 
+ImVec2 button_size(const Ui& ui, std::string_view text, const TextStyle& style, ImVec2 min_size) {
+    const ImVec2 padding = ImGui::GetStyle().FramePadding;
+    const ImVec2 ts = text_size(ui, text, style);
+    return ImVec2(std::max(min_size.x, ts.x + padding.x * 2.0f),
+                  std::max(min_size.y, ts.y + padding.y * 2.0f));
+}
+
 bool button(Ui& ui, const char* id, std::string_view text, const TextStyle& style,
             const ButtonLook& look, bool enabled) {
     const ImGuiStyle& s = ImGui::GetStyle();
-    const ImVec2 ts = text_size(ui, text, style);
-    const ImVec2 size(std::max(look.min_size.x, ts.x + s.FramePadding.x * 2.0f),
-                      std::max(look.min_size.y, ts.y + s.FramePadding.y * 2.0f));
-    const std::optional<ClickableItem> item = clickable_item(id, size, enabled);
+    const std::optional<ClickableItem> item =
+        clickable_item(id, button_size(ui, text, style, look.min_size), enabled);
     if (!item) {
         return false;
     }

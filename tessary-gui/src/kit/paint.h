@@ -93,6 +93,10 @@ struct ButtonLook {
     float rounding = 8.0f;
     ImVec2 min_size = ImVec2(0, 0);
 };
+// The size button() takes for `text`: the text and the frame padding, at
+// least `min_size`.
+ImVec2 button_size(const Ui& ui, std::string_view text, const TextStyle& style,
+                   ImVec2 min_size = ImVec2(0, 0));
 // A button with our text style; gives whether it was clicked in this frame.
 bool button(Ui& ui, const char* id, std::string_view text, const TextStyle& style,
             const ButtonLook& look = {}, bool enabled = true);

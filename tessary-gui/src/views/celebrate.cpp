@@ -175,7 +175,7 @@ bool celebration_card(kit::Ui& ui, float width, const Stage& stage, double now,
     }
     kit::gap(16.0f);
     constexpr std::string_view CONTINUE = "Continue (Enter)";
-    kit::centre_next(big_button_width(ui, CONTINUE));
+    kit::centre_next(big_button_size(ui, CONTINUE).x);
     return big_button(ui, "##continue", CONTINUE);
 }
 

@@ -142,9 +142,11 @@ void intro_card(kit::Ui& ui, const GuiApp& app, IntroReport& report) {
     kit::label(ui, STEPS_TEXT, kit::body(GREY), true);
     kit::gap(12.0f);
 
-    kit::Row row = kit::begin_row(std::max(big_button_height(ui), plain_button_height(ui)));
-    kit::row_next(row, big_button_height(ui));
-    if (big_button(ui, "##begin", "Begin (Enter)")) {
+    constexpr std::string_view BEGIN = "Begin (Enter)";
+    const float big = big_button_size(ui, BEGIN).y;
+    kit::Row row = kit::begin_row(std::max(big, plain_button_height(ui)));
+    kit::row_next(row, big);
+    if (big_button(ui, "##begin", BEGIN)) {
         report.begin = true;
     }
     kit::row_next(row, plain_button_height(ui));
@@ -237,9 +239,11 @@ void outcome_card(kit::Ui& ui, const GuiApp& app, float e, OutcomeAction& action
     missed_row(ui, o);
     kit::gap(14.0f);
 
-    kit::Row row = kit::begin_row(std::max(big_button_height(ui), plain_button_height(ui)));
-    kit::row_next(row, big_button_height(ui));
-    if (big_button(ui, "##continue", continue_label(o))) {
+    const std::string_view go = continue_label(o);
+    const float big = big_button_size(ui, go).y;
+    kit::Row row = kit::begin_row(std::max(big, plain_button_height(ui)));
+    kit::row_next(row, big);
+    if (big_button(ui, "##continue", go)) {
         action = OutcomeAction::Continue;
     }
     kit::row_next(row, plain_button_height(ui));

@@ -179,10 +179,6 @@ void stage_card(kit::Ui& ui, std::size_t s, const StageStanding& standing, const
 
 // ---- unit page ----
 
-float button_width(const kit::Ui& ui, std::string_view text, const kit::TextStyle& style) {
-    return kit::text_size(ui, text, style).x + ImGui::GetStyle().FramePadding.x * 2.0f;
-}
-
 // The chart symbol has no glyph in our faces: the button keeps room for it
 // in spaces, and a small rising line is painted there instead.
 std::string chart_room(const kit::Ui& ui, const kit::TextStyle& style) {
@@ -204,8 +200,8 @@ void top_buttons(kit::Ui& ui, Screen& screen, bool& settings_open) {
     const std::string room = chart_room(ui, style);
     const std::string stats = room + "  Stats";
     const std::string_view settings = "⚙  Settings";
-    const float width = button_width(ui, stats, style) + ImGui::GetStyle().ItemSpacing.x +
-                        button_width(ui, settings, style);
+    const float width = kit::button_size(ui, stats, style).x + ImGui::GetStyle().ItemSpacing.x +
+                        kit::button_size(ui, settings, style).x;
     const ImVec2 top = ImGui::GetCursorScreenPos();
     const float right = ImGui::GetCurrentWindow()->WorkRect.Max.x;
     ImGui::SetCursorScreenPos(ImVec2(std::max(top.x, right - width), top.y));
@@ -261,7 +257,7 @@ bool unit_card(kit::Ui& ui, const GuiApp& app, UnitIndex at, const UnitStanding&
     const kit::ButtonLook start_look{AMBER, 10.0f, ImVec2(150, 44)};
     const std::string_view start_text = "Start (Enter)";
     kit::Row row = kit::begin_row(start_look.min_size.y);
-    kit::row_next(row, ImVec2(std::max(150.0f, button_width(ui, start_text, start_style)), 44.0f));
+    kit::row_next(row, kit::button_size(ui, start_text, start_style, start_look.min_size));
     const bool start = kit::button(ui, "##start", start_text, start_style, start_look, !locked);
     if (standing.records.attempts > 0) {
         kit::row_paragraph(ui, row,

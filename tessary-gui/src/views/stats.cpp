@@ -239,9 +239,7 @@ void stats_screen(kit::Ui& ui, const Tutor& tutor, bool& back) {
     // Header: the title, and Back at the right edge; both centred on the row.
     const kit::TextStyle title = kit::strong(28.0f, AMBER);
     constexpr std::string_view BACK = "Back (esc)";
-    const ImVec2 back_text = kit::text_size(ui, BACK, kit::body());
-    const ImVec2 back_size(back_text.x + ImGui::GetStyle().FramePadding.x * 2.0f,
-                           kit::button_height(back_text.y));
+    const ImVec2 back_size = kit::button_size(ui, BACK, kit::body());
     kit::Row row = kit::begin_row(std::max(kit::text_size(ui, "Statistics", title).y, back_size.y));
     kit::row_label(ui, row, "Statistics", title);
     kit::row_next_right(row, back_size);

@@ -24,8 +24,7 @@ constexpr std::array<float, 4> ROW_OFFSET = {0.0f, 0.5f, 0.75f, 1.25f};
 constexpr kit::Rgba KEY_OUTLINE = kit::premul(14, 14, 14, 14);
 constexpr kit::Rgba CHIP_OUTLINE = kit::premul(18, 18, 18, 18);
 // The least size of the big button, and its text.
-constexpr float BIG_BUTTON_WIDTH = 140.0f;
-constexpr float BIG_BUTTON_HEIGHT = 42.0f;
+const ImVec2 BIG_BUTTON_MIN(140.0f, 42.0f);
 const kit::TextStyle BIG_BUTTON_TEXT = kit::strong(17.0f, BLACK);
 
 // Key fills by finger; the hands mirror each other and the thumb is plain.
@@ -234,17 +233,11 @@ void unit_key_chips(kit::Ui& ui, std::span<const char32_t> keys) {
 
 bool big_button(kit::Ui& ui, const char* id, std::string_view label) {
     return kit::button(ui, id, label, BIG_BUTTON_TEXT,
-                       kit::ButtonLook{AMBER, 10.0f, ImVec2(BIG_BUTTON_WIDTH, BIG_BUTTON_HEIGHT)});
+                       kit::ButtonLook{AMBER, 10.0f, BIG_BUTTON_MIN});
 }
 
-// As kit::button sizes itself.
-float big_button_width(const kit::Ui& ui, std::string_view label) {
-    const float padding = ImGui::GetStyle().FramePadding.x * 2.0f;
-    return std::max(BIG_BUTTON_WIDTH, kit::text_size(ui, label, BIG_BUTTON_TEXT).x + padding);
-}
-
-float big_button_height(const kit::Ui& ui) {
-    return kit::button_height(kit::text_size(ui, "Ag", BIG_BUTTON_TEXT).y, BIG_BUTTON_HEIGHT);
+ImVec2 big_button_size(const kit::Ui& ui, std::string_view label) {
+    return kit::button_size(ui, label, BIG_BUTTON_TEXT, BIG_BUTTON_MIN);
 }
 
 } // namespace tessary::gui

@@ -50,8 +50,7 @@ void progress_bar(kit::Ui& ui, kit::Rgba colour, float fraction, float height);
 void unit_key_chips(kit::Ui& ui, std::span<const char32_t> keys);
 // The amber main action button; true when clicked in this frame.
 bool big_button(kit::Ui& ui, const char* id, std::string_view label);
-// Its width for `label` and its height, for placing it before it is added.
-float big_button_width(const kit::Ui& ui, std::string_view label);
-float big_button_height(const kit::Ui& ui);
+// Its size for `label`, for placing it before it is added.
+ImVec2 big_button_size(const kit::Ui& ui, std::string_view label);
 
 } // namespace tessary::gui
