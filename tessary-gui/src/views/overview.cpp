@@ -65,20 +65,10 @@ void row_chip(kit::Ui& ui, kit::Row& row, char32_t c, kit::Rgba fill, kit::Rgba 
     key_chip(ui, c, fill, text, side);
 }
 
-const ImVec4 PILL_MARGIN(8, 3, 8, 3);
-
-ImVec2 pill_size(const kit::Ui& ui, std::string_view text) {
-    const ImVec2 t = kit::text_size(ui, text, kit::strong(16));
-    return ImVec2(t.x + PILL_MARGIN.x + PILL_MARGIN.z, t.y + PILL_MARGIN.y + PILL_MARGIN.w);
-}
-
 // A word on a tinted, rounded ground in its own colour.
 void row_pill(kit::Ui& ui, kit::Row& row, std::string_view text, kit::Rgba colour) {
     kit::row_next(row, pill_size(ui, text));
-    const kit::FrameStyle frame{kit::at_opacity(colour, 0.25f), {}, 0.0f, 6.0f, PILL_MARGIN};
-    kit::begin_frame(ui, frame);
-    kit::label(ui, text, kit::strong(16, colour));
-    kit::end_frame(ui, frame);
+    pill(ui, text, colour, kit::at_opacity(colour, 0.25f));
 }
 
 std::size_t total_units() {

@@ -167,11 +167,7 @@ void key_mastery_map(kit::Ui& ui, std::optional<double> median, const Profile& p
     heading(ui, "Key mastery");
     for (const Legend& l : LEGEND) {
         ImGui::SameLine();
-        const kit::FrameStyle chip{l.fill, kit::premul(0, 0, 0, 0), 0.0f,
-                                   6.0f,   ImVec4(8, 3, 8, 3),      0.0f};
-        kit::begin_frame(ui, chip);
-        kit::label(ui, l.text, kit::strong(16.0f, l.colour));
-        kit::end_frame(ui, chip);
+        pill(ui, l.text, l.colour, l.fill);
     }
     kit::gap(6.0f);
     KeyboardParams params;

@@ -23,6 +23,8 @@ constexpr float SHIFT_WIDTH = 1.75f; // of the key size
 constexpr std::array<float, 4> ROW_OFFSET = {0.0f, 0.5f, 0.75f, 1.25f};
 constexpr kit::Rgba KEY_OUTLINE = kit::premul(14, 14, 14, 14);
 constexpr kit::Rgba CHIP_OUTLINE = kit::premul(18, 18, 18, 18);
+// Room around a pill's word: left, top, right, bottom.
+const ImVec4 PILL_MARGIN(8, 3, 8, 3);
 // The least size of the big button, and its text.
 const ImVec2 BIG_BUTTON_MIN(140.0f, 42.0f);
 const kit::TextStyle BIG_BUTTON_TEXT = kit::strong(17.0f, BLACK);
@@ -229,6 +231,18 @@ void unit_key_chips(kit::Ui& ui, std::span<const char32_t> keys) {
         }
         kit::row_label(ui, row, line, kit::body(GREY));
     }
+}
+
+void pill(kit::Ui& ui, std::string_view text, kit::Rgba colour, kit::Rgba fill) {
+    const kit::FrameStyle frame{fill, {}, 0.0f, 6.0f, PILL_MARGIN};
+    kit::begin_frame(ui, frame);
+    kit::label(ui, text, kit::strong(16.0f, colour));
+    kit::end_frame(ui, frame);
+}
+
+ImVec2 pill_size(const kit::Ui& ui, std::string_view text) {
+    const ImVec2 t = kit::text_size(ui, text, kit::strong(16.0f));
+    return ImVec2(t.x + PILL_MARGIN.x + PILL_MARGIN.z, t.y + PILL_MARGIN.y + PILL_MARGIN.w);
 }
 
 bool big_button(kit::Ui& ui, const char* id, std::string_view label) {

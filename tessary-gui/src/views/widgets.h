@@ -48,6 +48,9 @@ void progress_bar(kit::Ui& ui, kit::Rgba colour, float fraction, float height);
 // In one row, centred on the chips: "New", the chips of the first 8 keys,
 // and the finger line of the first.
 void unit_key_chips(kit::Ui& ui, std::span<const char32_t> keys);
+// A word in bold `colour` on a small rounded ground of `fill`, and its size.
+void pill(kit::Ui& ui, std::string_view text, kit::Rgba colour, kit::Rgba fill);
+ImVec2 pill_size(const kit::Ui& ui, std::string_view text);
 // The amber main action button; true when clicked in this frame.
 bool big_button(kit::Ui& ui, const char* id, std::string_view label);
 // Its size for `label`, for placing it before it is added.
