@@ -58,5 +58,24 @@ TEST(Headless, DrawsAndRecordsText) {
     EXPECT_EQ(p->colour, kit::rgb(255, 200, 60));
 }
 
+TEST(WrapNext, AWrappedRowStaysInsideItsEdge) {
+    test::Headless h;
+    float right = 0.0f;
+    float widest = 0.0f;
+    h.frame(0.0, [&](kit::Ui&) {
+        ImGuiWindow* window = ImGui::GetCurrentWindow();
+        // Room for exactly ten 30-point items 10 apart, as a card's width is set.
+        right = window->DC.CursorPos.x + 390.0f;
+        window->WorkRect.Max.x = right;
+        for (int i = 0; i < 25; ++i) {
+            kit::wrap_next(30.0f, i == 0);
+            kit::allocate(30.0f, 30.0f);
+        }
+        widest = window->DC.CursorMaxPos.x;
+    });
+    // A row that breaks must not count the place it would have taken.
+    EXPECT_LE(widest, right);
+}
+
 } // namespace
 } // namespace tessary

@@ -254,10 +254,11 @@ void wrap_next(float w, bool first) {
     if (first) {
         return;
     }
-    ImGui::SameLine();
+    // Decided before moving: a SameLine undone by a NewLine would still count
+    // its position in the content's width, and widen the window past its edge.
     const float right = ImGui::GetCurrentWindow()->WorkRect.Max.x;
-    if (ImGui::GetCursorScreenPos().x + w > right) {
-        ImGui::NewLine();
+    if (ImGui::GetItemRectMax().x + ImGui::GetStyle().ItemSpacing.x + w <= right) {
+        ImGui::SameLine();
     }
 }
 
