@@ -83,6 +83,15 @@ class Fd {
     int fd_;
 };
 
+// Makes the folder's entries (a rename, a new name) last across a crash,
+// where the folder can be opened and its file system syncs folders.
+void sync_folder(const stdfs::path& folder) {
+    Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) {
+        ::fsync(fd.get());
+    }
+}
+
 } // namespace
 
 IoError failure(std::string_view operation, const std::filesystem::path& path, int err) {
@@ -117,9 +126,9 @@ ReadResult read_file(const std::filesystem::path& path) {
     }
 }
 
-WriteFailure write_file(const std::filesystem::path& path, std::string_view bytes, int flags,
-                        mode_t mode, bool sync) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, mode));
+WriteFailure write_new_file(const std::filesystem::path& path, std::string_view bytes,
+                            mode_t mode) {
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (fd.get() < 0) {
         return {"opening", errno};
     }
@@ -136,7 +145,7 @@ WriteFailure write_file(const std::filesystem::path& path, std::string_view byte
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (sync && ::fsync(fd.get()) != 0) {
+    if (::fsync(fd.get()) != 0) {
         return {"syncing", errno};
     }
     if (fd.close() != 0) {
@@ -154,24 +163,12 @@ SaveResult create_folder(const std::filesystem::path& folder) {
     return std::nullopt;
 }
 
-SaveResult sync_folder(const std::filesystem::path& folder) {
-    Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        return failure("opening folder", folder, errno);
-    }
-    // Some file systems cannot sync a folder; the rename has happened all the same.
-    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
-        return failure("syncing folder", folder, errno);
-    }
-    return std::nullopt;
-}
-
 std::variant<Staged, IoError> stage(const stdfs::path& target, std::string_view bytes,
                                     mode_t mode) {
     const stdfs::path file = replaced_file(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
         stdfs::path temp = temp_name(file);
-        WriteFailure f = write_file(temp, bytes, O_EXCL, mode, true);
+        WriteFailure f = write_new_file(temp, bytes, mode);
         if (!f) {
             return Staged{file, temp};
         }
@@ -194,8 +191,9 @@ SaveResult commit(const Staged& staged) {
         return failure("renaming " + staged.temp.filename().string() + " to", staged.target, err);
     }
     // The new file is in place and will be read: the save has succeeded even
-    // where the folder cannot be synced (a folder the user may not read).
-    (void)sync_folder(staged.target.parent_path());
+    // where the folder cannot be synced (a folder the user may not read, a
+    // file system that cannot sync one), so the sync is only tried.
+    sync_folder(staged.target.parent_path());
     remove_stale(staged.target);
     return std::nullopt;
 }

@@ -39,17 +39,13 @@ struct WriteFailure {
     explicit operator bool() const { return operation != nullptr; }
 };
 
-// Writes all bytes to the file opened with O_WRONLY | O_CREAT and `flags`,
-// created with `mode`; with `sync`, forces them to disk before the close.
+// Writes all bytes to a new file, created with `mode` (never an existing one:
+// EEXIST when the name is taken), and forces them to disk before the close.
 // Every write and the close are checked.
-WriteFailure write_file(const std::filesystem::path& path, std::string_view bytes, int flags,
-                        mode_t mode, bool sync);
+WriteFailure write_new_file(const std::filesystem::path& path, std::string_view bytes, mode_t mode);
 
 // Creates the folder and any missing parents.
 SaveResult create_folder(const std::filesystem::path& folder);
-
-// Makes the folder's entries (a rename, a new name) last across a crash.
-SaveResult sync_folder(const std::filesystem::path& folder);
 
 // A file's whole new content, waiting in a temporary file of its own beside it.
 struct Staged {

@@ -1,5 +1,4 @@
 // profile.json on disk: reading it once, replacing it durably after each drill.
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,7 +35,7 @@ SaveResult keep_unloadable(const std::filesystem::path& path, const profile_json
         if (current.err != 0) {
             return fs::failure("keeping a copy of", path, current.err);
         }
-        fs::WriteFailure copy = fs::write_file(backup, current.text, O_EXCL, 0666, true);
+        fs::WriteFailure copy = fs::write_new_file(backup, current.text, 0666);
         if (!copy) {
             return std::nullopt;
         }

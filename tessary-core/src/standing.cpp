@@ -8,16 +8,24 @@
 
 namespace tessary::standing {
 
+namespace {
+
+// Counts one more record of the unit.
+void add(UnitRecords& r, const Record& rec) {
+    ++r.attempts;
+    r.last = &rec;
+    if (!std::isnan(rec.wpm) && (!r.best || rec.wpm > *r.best)) {
+        r.best = rec.wpm;
+    }
+}
+
+} // namespace
+
 UnitRecords unit_records(const Profile& profile, std::string_view unit_id) {
     UnitRecords r;
     for (const Record& rec : profile.sessions) {
-        if (rec.unit != unit_id) {
-            continue;
-        }
-        ++r.attempts;
-        r.last = &rec;
-        if (!std::isnan(rec.wpm) && (!r.best || rec.wpm > *r.best)) {
-            r.best = rec.wpm;
+        if (rec.unit == unit_id) {
+            add(r, rec);
         }
     }
     return r;
@@ -54,14 +62,8 @@ CourseStanding course(const Tutor& tutor) {
     std::sort(places.begin(), places.end(), by_id);
     for (const Record& rec : p.sessions) {
         auto it = std::lower_bound(places.begin(), places.end(), Place{rec.unit, nullptr}, by_id);
-        if (it == places.end() || it->id != rec.unit) {
-            continue;
-        }
-        UnitRecords& r = *it->records;
-        ++r.attempts;
-        r.last = &rec;
-        if (!std::isnan(rec.wpm) && (!r.best || rec.wpm > *r.best)) {
-            r.best = rec.wpm;
+        if (it != places.end() && it->id == rec.unit) {
+            add(*it->records, rec);
         }
     }
 

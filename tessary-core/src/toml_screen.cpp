@@ -181,7 +181,9 @@ std::optional<std::string> for_reader(std::string_view text) {
     // quoted keys apart and makes no escape of a backslash before it.
     std::string out;
     out.reserve(text.size());
-    for (char32_t c : utf8::decode(text)) {
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        i = utf8::next(text, i, c);
         if (c < 0x80) {
             out += static_cast<char>(c);
         } else {
