@@ -396,17 +396,15 @@ std::optional<IoError> NcursesBackend::show(const ui::Buffer& frame) {
         };
         int x = run.x;
         while (x < end) {
-            // A piece never starts on the right half of a wide character.
-            if (shown_at(x).symbol == 0) {
-                ++x;
-                continue;
-            }
-            const int at = x;
+            int at = x;
             int n = 0;
             for (; x < end && n < static_cast<int>(std::size(piece)); ++x) {
                 const Shown shown = shown_at(x);
                 if (shown.symbol == 0) {
-                    continue;
+                    continue; // drawn with the wide character before it
+                }
+                if (n == 0) {
+                    at = x; // a piece never starts on the right half of a wide character
                 }
                 const ui::Style& s = shown.style;
                 int pair = s.fg || s.bg ? pair_for(s.fg ? *s.fg : -1, s.bg ? *s.bg : -1) : 0;
@@ -417,7 +415,9 @@ std::optional<IoError> NcursesBackend::show(const ui::Buffer& frame) {
                 wchar_t text[2] = {static_cast<wchar_t>(shown.symbol), L'\0'};
                 setcchar(&piece[n++], text, attributes(s.modifiers), 0, &pair);
             }
-            mvwadd_wchnstr(stdscr, run.y, at, piece, n);
+            if (n > 0) {
+                mvwadd_wchnstr(stdscr, run.y, at, piece, n);
+            }
         }
     }
     wnoutrefresh(stdscr);

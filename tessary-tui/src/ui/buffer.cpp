@@ -7,23 +7,6 @@
 
 namespace tessary::ui {
 
-namespace {
-
-// Style::patch applied in place. Building the patched copy goes through the
-// stack in pieces too small to be read back at once, which stalls on every
-// cell; drawing patches every cell it touches.
-void patch(Style& under, const Style& over) {
-    if (over.fg) {
-        under.fg = over.fg;
-    }
-    if (over.bg) {
-        under.bg = over.bg;
-    }
-    under.modifiers |= over.modifiers;
-}
-
-} // namespace
-
 Rect Rect::intersect(const Rect& o) const {
     int x0 = std::max(x, o.x);
     int y0 = std::max(y, o.y);
@@ -81,11 +64,11 @@ int Buffer::put(int x, int y, char32_t c, const Style& style) {
     }
     Cell& cell = at(x, y);
     cell.symbol = c;
-    patch(cell.style, style);
+    cell.style.patch_in_place(style);
     if (w == 2) {
         Cell& half = at(x + 1, y);
         half.symbol = 0;
-        patch(half.style, style);
+        half.style.patch_in_place(style);
     }
     return w;
 }
@@ -109,7 +92,7 @@ void Buffer::set_style(const Rect& rect, const Style& style) {
     Rect r = rect.intersect(area);
     for (int y = r.y; y < r.bottom(); ++y) {
         for (int x = r.x; x < r.right(); ++x) {
-            patch(at(x, y).style, style);
+            at(x, y).style.patch_in_place(style);
         }
     }
 }

@@ -232,10 +232,18 @@ void Paragraph::render(Buffer& buf, const Rect& area) const {
     }
 }
 
+int Paragraph::line_rows(const Line& line, int width) const {
+    const int w = even ? even_width(line, width, wrap) : width;
+    return static_cast<int>(layout_line(line, w, wrap).size());
+}
+
 void Paragraph::drop_blank_lines_beyond(int width, int height) {
-    for (auto it = lines.end(); rows(width) > height && it != lines.begin();) {
+    // Each line's rows stand alone, so the total is counted once.
+    int total = rows(width);
+    for (auto it = lines.end(); total > height && it != lines.begin();) {
         --it;
         if (it->spans.empty()) {
+            total -= line_rows(*it, width);
             it = lines.erase(it);
         }
     }
@@ -244,8 +252,7 @@ void Paragraph::drop_blank_lines_beyond(int width, int height) {
 int Paragraph::rows(int width) const {
     int total = 0;
     for (const Line& line : lines) {
-        const int w = even ? even_width(line, width, wrap) : width;
-        total += static_cast<int>(layout_line(line, w, wrap).size());
+        total += line_rows(line, width);
     }
     return total;
 }

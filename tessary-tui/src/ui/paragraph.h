@@ -73,6 +73,8 @@ struct Paragraph {
     void drop_blank_lines_beyond(int width, int height);
     // The rows the lines take at `width` cells inside the block (without it).
     int rows(int width) const;
+    // The rows one of the lines takes at `width`.
+    int line_rows(const Line& line, int width) const;
 };
 
 } // namespace tessary::ui

@@ -31,14 +31,20 @@ struct Style {
     // modifiers are added to ours.
     Style patch(const Style& over) const {
         Style s = *this;
+        s.patch_in_place(over);
+        return s;
+    }
+    // The same, on this style. Drawing patches every cell it touches, and
+    // building a patched copy goes through the stack in pieces too small to
+    // be read back at once, which stalls on every cell.
+    void patch_in_place(const Style& over) {
         if (over.fg) {
-            s.fg = over.fg;
+            fg = over.fg;
         }
         if (over.bg) {
-            s.bg = over.bg;
+            bg = over.bg;
         }
-        s.modifiers |= over.modifiers;
-        return s;
+        modifiers |= over.modifiers;
     }
 };
 
